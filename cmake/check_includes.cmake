@@ -1,0 +1,16 @@
+# Fails when a file below FOLDERS includes a header of ours from outside VISIBLE; else touches STAMP.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(folder IN LISTS FOLDERS)
+  file(GLOB_RECURSE files ${folder}/*.cpp ${folder}/*.h)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"")
+    foreach(include IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^/\"]*).*" "\\1" top "${include}")
+      if(NOT top IN_LIST VISIBLE)
+        message(FATAL_ERROR "${file}: ${include} reaches outside the layers that ${folder}/ may use")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+file(TOUCH ${STAMP})
