@@ -35,7 +35,11 @@ endfunction()
 
 # precompile_common_headers(<target> [<further header>...])
 function(precompile_common_headers target)
-  target_precompile_headers(${target} PRIVATE
-    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
-    <span> <string> <unordered_map> <vector> <fmt/format.h> <nlohmann/json.hpp> ${ARGN})
+  set(headers <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
+      <optional> <span> <string> <unordered_map> <vector> <fmt/format.h> <nlohmann/json.hpp> ${ARGN})
+  target_precompile_headers(${target} PRIVATE ${headers})
+
+  # ccache hashes this in place of the 100 MB precompiled header, which no two builds make alike.
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+       CONTENT "${headers} ${fmt_VERSION} ${nlohmann_json_VERSION} ${GTest_VERSION}\n")
 endfunction()
