@@ -20,6 +20,9 @@ struct KeyboardOptions {
 struct KeyboardSession {
   enum class Status { Visible, Done, Canceled, LostFocus };
 
+  /// The markup that shows a typed text: literally, or as dots.
+  static std::string Shown(std::string_view text, bool secret);
+
   KeyboardOptions options;
   std::string text;
   Status status = Status::Visible;

@@ -16,6 +16,9 @@ struct LayoutRect {
 
   constexpr Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
 
+  /// The rectangle in the object's own space.
+  constexpr Rect RectOfSize(Vec2 size) const { return {-(size * pivot), size - size * pivot}; }
+
   /// The point of the parent that `anchoredPosition` counts from.
   constexpr Vec2 AnchorIn(const Rect& parent) const {
     return parent.min + parent.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);

@@ -15,6 +15,8 @@ class MainThread {
  private:
   friend class Engine;
 
+  /// Settles what this frame delivers, before its input can ask for anything.
+  static void Collect();
   static void Deliver();
   static void Reset();
 };

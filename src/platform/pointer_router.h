@@ -21,7 +21,7 @@ class PointerRouter {
   Vec2 Position() const { return event.position; }
 
  private:
-  void BeginDragIfFarEnough();
+  void BeginDrag();
   void Send(const Ref<SceneObject>& object, void (PointerTarget::*callback)(const PointerEvent&)) const;
 
   PointerEvent event;

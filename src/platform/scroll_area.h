@@ -9,7 +9,7 @@ class ScrollArea : public PointerTarget {
   SceneObject* content = nullptr;  ///< A child of this object.
   bool horizontal = false;
   bool vertical = false;
-  bool inertia = true;
+  bool inertia = true;  ///< An area without it is paged by its owner, and ignores the wheel.
 
   /// Along each axis, 0 when the content's left or bottom end is in view and 1 for the other end.
   Vec2 NormalizedPosition() const;
