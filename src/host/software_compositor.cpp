@@ -1,0 +1,79 @@
+#include "host/software_compositor.h"
+
+#include <algorithm>
+
+#include "host/pixman_support.h"
+
+namespace {
+
+constexpr int kScratchRows = 32;
+
+bool IsWhole(Vec2 point) { return point.x == std::floor(point.x) && point.y == std::floor(point.y); }
+
+bool IsPixelForPixel(const Transform& transform) {
+  return transform.xAxis == Vec2{1, 0} && transform.yAxis == Vec2{0, 1} && IsWhole(transform.origin);
+}
+
+/// The whole pixels that the blit can change.
+Rect CoveredArea(const Bitmap& bitmap, const Blit& blit) {
+  const Rect bounds = blit.toScreen.MapBounds({{}, bitmap.Size().AsVec2()});
+  return blit.clip.Intersection({{std::floor(bounds.min.x), std::floor(bounds.min.y)},
+                                 {std::ceil(bounds.max.x), std::ceil(bounds.max.y)}});
+}
+
+bool IsColored(Color tint) { return tint.r < 1 || tint.g < 1 || tint.b < 1; }
+
+/// Nothing for a tint that changes nothing.
+PixmanImage MaskFor(Color tint) {
+  if (!IsColored(tint) && tint.a >= 1) return nullptr;
+  const auto channel = [](float value) {
+    return static_cast<std::uint16_t>(std::clamp(value, 0.0f, 1.0f) * 0xffff);
+  };
+  const pixman_color_t color{channel(tint.r * tint.a), channel(tint.g * tint.a), channel(tint.b * tint.a),
+                             channel(tint.a)};
+  PixmanImage mask(pixman_image_create_solid_fill(&color));
+  pixman_image_set_component_alpha(mask.get(), IsColored(tint));
+  return mask;
+}
+
+}  // namespace
+
+void SoftwareCompositor::Begin(PixelSize size) {
+  if (frame.Size() != size) {
+    frame = Bitmap(size);
+    scratch = Bitmap({size.width, kScratchRows});
+  }
+  pixman_fill(frame.Pixels().data(), size.width, 32, 0, 0, size.width, size.height, 0xff000000);
+}
+
+void SoftwareCompositor::Draw(Raster& raster, const Blit& blit) {
+  const Rect area = CoveredArea(raster.bitmap, blit);
+  if (area.IsEmpty()) return;
+  const int left = static_cast<int>(area.min.x);
+  const int top = static_cast<int>(area.min.y);
+  const auto [width, height] = PixelSize::Of(area.Size());
+
+  const bool plain = IsPixelForPixel(blit.toScreen);
+  const PixmanImage source =
+      ImageOver(raster.bitmap, plain && raster.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8);
+  SetSampling(source, blit.toScreen.Inverse() * Transform{.origin = area.min},
+              plain ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR);
+  const PixmanImage mask = MaskFor(blit.tint);
+  const PixmanImage target = ImageOver(frame);
+
+  if (blit.additive || !IsColored(blit.tint)) {
+    pixman_image_composite32(blit.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source.get(), mask.get(),
+                             target.get(), 0, 0, 0, 0, left, top, width, height);
+    return;
+  }
+
+  // In one pass, a coloured mask would also colour what shows through.
+  const PixmanImage tinted = ImageOver(scratch);
+  for (int y = 0; y < height; y += kScratchRows) {
+    const int rows = std::min(kScratchRows, height - y);
+    pixman_image_composite32(PIXMAN_OP_SRC, source.get(), mask.get(), tinted.get(), 0, y, 0, 0, 0, 0, width,
+                             rows);
+    pixman_image_composite32(PIXMAN_OP_OVER, tinted.get(), nullptr, target.get(), 0, 0, 0, 0, left, top + y,
+                             width, rows);
+  }
+}

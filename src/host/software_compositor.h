@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/compositor.h"
+
+/// Composites with pixman into a bitmap of its own.
+class SoftwareCompositor : public Compositor {
+ public:
+  void Begin(PixelSize size) override;
+  void Draw(Raster& raster, const Blit& blit) override;
+
+  const Bitmap& Frame() const { return frame; }
+
+ private:
+  Bitmap frame;
+  Bitmap scratch;  // a few rows, for what takes two passes
+};
