@@ -33,7 +33,8 @@ struct CurlHttp::Session {
 };
 
 struct CurlHttp::Transfer {
-  Transfer(CURLM* multi, const HttpRequest& request, Callback onDone) : multi(multi), onDone(std::move(onDone)) {
+  Transfer(CURLM* multi, const HttpRequest& request, Callback onDone)
+      : multi(multi), onDone(std::move(onDone)) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -65,7 +66,9 @@ struct CurlHttp::Transfer {
     curl_easy_setopt(easy.get(), option, value);
   }
 
-  void AddHeader(const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); }
+  void AddHeader(const std::string& line) {
+    headers.reset(curl_slist_append(headers.release(), line.c_str()));
+  }
 
   HttpResponse TakeResponse(CURLcode result) {
     if (result != CURLE_OK) return {.error = error[0] ? error.data() : curl_easy_strerror(result)};
@@ -87,7 +90,8 @@ CurlHttp::CurlHttp() { MainThread::OnPump.AddListener(this, &CurlHttp::Pump); }
 CurlHttp::~CurlHttp() = default;
 
 void CurlHttp::Start(HttpRequest request, Callback onDone) {
-  if (std::ranges::any_of(request.headers, BreaksItsLine)) return onDone({.error = "A header holds a line break"});
+  if (std::ranges::any_of(request.headers, BreaksItsLine))
+    return onDone({.error = "A header holds a line break"});
   if (!session) session = std::make_unique<Session>();
   transfers.emplace_back(session->multi.get(), request, std::move(onDone));
 }

@@ -4,7 +4,8 @@
 
 #include "platform/log.h"
 
-FileSecureStore::FileSecureStore(std::filesystem::path path) : file(std::move(path)), secrets(file.ReadAll()) {}
+FileSecureStore::FileSecureStore(std::filesystem::path path)
+    : file(std::move(path)), secrets(file.ReadAll()) {}
 
 std::optional<std::string> FileSecureStore::Get(const std::string& key) const {
   const auto found = secrets.find(key);

@@ -19,11 +19,13 @@ cairo_status_t ReadFromMemory(void* closure, unsigned char* out, unsigned length
 
 Bitmap DecodePng(const Picture& picture) {
   std::string_view bytes = picture.encoded;
-  const CairoSurface decoded(bytes.empty() ? cairo_image_surface_create_from_png(picture.file.c_str())
-                                           : cairo_image_surface_create_from_png_stream(ReadFromMemory, &bytes));
+  const CairoSurface decoded(bytes.empty()
+                                 ? cairo_image_surface_create_from_png(picture.file.c_str())
+                                 : cairo_image_surface_create_from_png_stream(ReadFromMemory, &bytes));
   if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) return {};
 
-  Bitmap bitmap({cairo_image_surface_get_width(decoded.get()), cairo_image_surface_get_height(decoded.get())});
+  Bitmap bitmap(
+      {cairo_image_surface_get_width(decoded.get()), cairo_image_surface_get_height(decoded.get())});
   const CairoContext cairo = DrawOn(bitmap);
   cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
   cairo_set_source_surface(cairo.get(), decoded.get(), 0, 0);

@@ -163,7 +163,8 @@ bool Renderer::IsOutOfSight(const Placement& placement, float reach) const {
   const float area = std::abs(placement.toScreen.Determinant());
   if (placement.tint.a < kLeastOpacity || placement.rect.IsEmpty() || !(area > kTolerance)) return true;
   const Vec2 margin{reach, reach};
-  const Rect bounds = placement.toScreen.MapBounds({placement.rect.min - margin, placement.rect.max + margin});
+  const Rect bounds =
+      placement.toScreen.MapBounds({placement.rect.min - margin, placement.rect.max + margin});
   return !std::isfinite(bounds.Size().SquaredLength()) ||
          bounds.Intersection(placement.clip).Intersection({{}, screenSize}).IsEmpty();
 }
@@ -172,13 +173,15 @@ void Renderer::Composite(Raster& raster, const Placement& placement, bool sharp)
   if (raster.bitmap.IsEmpty()) return;
   const Rect& rect = placement.rect;
   const Vec2 box = raster.box.AsVec2();
-  const Transform boxToObject{{rect.Size().x / box.x, 0}, {0, -rect.Size().y / box.y}, {rect.min.x, rect.max.y}};
+  const Transform boxToObject{
+      {rect.Size().x / box.x, 0}, {0, -rect.Size().y / box.y}, {rect.min.x, rect.max.y}};
   const Transform flip{{1, 0}, {0, -1}, {0, screenSize.y}};
   const Transform boxToScreen = flip * placement.toScreen * boxToObject;
   const Rect clip = flip.MapBounds(placement.clip.Intersection({{}, screenSize}));
 
-  compositor.Draw(raster, {(sharp ? Snapped(boxToScreen, box) : boxToScreen) * Transform{.origin = raster.offset},
-                           {Rounded(clip.min), Rounded(clip.max)},
-                           placement.tint,
-                           placement.additive});
+  compositor.Draw(raster,
+                  {(sharp ? Snapped(boxToScreen, box) : boxToScreen) * Transform{.origin = raster.offset},
+                   {Rounded(clip.min), Rounded(clip.max)},
+                   placement.tint,
+                   placement.additive});
 }

@@ -43,7 +43,8 @@ SqliteSettingsFile::~SqliteSettingsFile() = default;
 bool SqliteSettingsFile::TryOpen() {
   CreatePrivately(path);
   try {
-    database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database =
+        std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     if (sqlite3_db_readonly(database->getHandle(), "main") == 1) {
       throw std::runtime_error(fmt::format("can't write to {}", path.string()));
     }

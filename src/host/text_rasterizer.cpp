@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kStrikeWidth = 0.08f;  // in ems
+constexpr float kStrikeWidth = 0.08f;     // in ems
 constexpr float kCurveTolerance = 0.15f;  // in pixels
 
 using Piece = SetText::Piece;

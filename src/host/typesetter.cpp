@@ -29,10 +29,10 @@ FontDescription Describe(const TextStyle& style, float em) {
 }
 
 std::vector<PangoAttribute*> AttributesOf(const TextRun& run, float em, std::size_t index) {
-  std::vector<PangoAttribute*> attributes{
-      pango_attr_font_desc_new(Describe(run.style, em).get()),
-      // Never drawn: differing colours keep Pango from joining two runs.
-      pango_attr_foreground_new(static_cast<guint16>(index), 0, 0), pango_attr_insert_hyphens_new(false)};
+  std::vector<PangoAttribute*> attributes{pango_attr_font_desc_new(Describe(run.style, em).get()),
+                                          // Never drawn: differing colours keep Pango from joining two runs.
+                                          pango_attr_foreground_new(static_cast<guint16>(index), 0, 0),
+                                          pango_attr_insert_hyphens_new(false)};
   if (run.sprite) {
     const PangoRectangle box{0, -ToPango(em), ToPango(em * run.sprite->size.x / run.sprite->size.y),
                              ToPango(em)};
@@ -127,7 +127,8 @@ float Typesetter::WrapToFit(SetText& set, const TextBlock& text, Vec2 room, Pang
 }
 
 SetText Typesetter::Shape(const TextBlock& text) {
-  SetText set{.layout{pango_layout_new(context.get())}};
+  SetText set;
+  set.layout.reset(pango_layout_new(context.get()));
   for (const TextRun& run : text.runs) set.unit = std::max(set.unit, run.style.size);
   set.unit /= kReferenceEm;
 
