@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+class SceneObject;
+
+constexpr std::string_view kStartScene = "Startscene";
+
+/// Registers every scene and template by its name, and builds what stands over all of them.
+void RegisterScenes();
+
+void BuildStartScene(SceneObject& root);
+/// A sample of each widget of the kit, for developers: `starnolia-drive --scene KitGallery`.
+void BuildKitGallery(SceneObject& root);
