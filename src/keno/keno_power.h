@@ -1,0 +1,13 @@
+#pragma once
+
+#include "keno/power_ball_game.h"
+
+/// The power ball comes last, after a pause.
+class KenoPower : public PowerBallGame {
+ public:
+  KenoPower() : PowerBallGame(GameModeType::Power, computerRolls - 1, SpecialState::Power) {}
+
+ private:
+  void OnRoundAccepted() override { OnHideBonusUI.Invoke(); }
+  Routine AnnounceBall(int index) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "keno/base_game.h"
+
+/// What the two power modes share: one ball of the draw quadruples the win when it is a pick. Its display
+/// is a `PowerBallPaytable`.
+class PowerBallGame : public BaseGame {
+ protected:
+  PowerBallGame(GameModeType type, int powerBallIndex, SpecialState powerBallLook)
+      : BaseGame(type), powerBallIndex(powerBallIndex), powerBallLook(powerBallLook) {}
+
+  void DropBall(int index) override;
+
+  const int powerBallIndex;
+
+ private:
+  void ToggleNumberField(int number) override;
+  void SettleRound() override { PayRound(); }
+
+  const SpecialState powerBallLook;
+};
