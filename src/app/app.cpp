@@ -7,6 +7,7 @@
 #include "platform/scene_manager.h"
 #include "platform/screen.h"
 #include "platform/services.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ App::App(LaunchOptions launchOptions, std::unique_ptr<Device> device, std::uniqu
 }
 
 void App::Start() {
-  // TODO(wire): RegisterScenes
-  SceneManager::LoadScene(options.scene.empty() ? "Start" : options.scene);
+  RegisterScenes();
+  SceneManager::LoadScene(options.scene.empty() ? std::string(kStartScene) : options.scene);
   engine.RunFrame(0);
   engine.SetFocus(true);
 }
