@@ -1,0 +1,57 @@
+// The coin balance: the one road by which coins are earned and spent.
+
+#include "foundation/coins_explosion_target.h"
+#include "foundation/globals_accessor.h"
+#include "foundation/number_format.h"
+#include "foundation/player_pref_keys.h"
+#include "foundation/qb_player_prefs.h"
+#include "platform/log.h"
+
+using Quillbrook::Utils::QBPlayerPrefs;
+
+double GlobalsAccessor::Cash() {
+  const std::string text = QBPlayerPrefs::GetString(PlayerPrefKeys::CASH, "0");
+  if (const auto cash = NumberFormat::TryParse<double>(text)) return *cash;
+  Log::Error("Cash incorrectly saved. Current playerpref: " + text + " Resetting.");
+  QBPlayerPrefs::SetString(PlayerPrefKeys::CASH, "0");
+  return 0;
+}
+
+void GlobalsAccessor::SetCash(double value) {
+  const double oldCash = Cash();
+  QBPlayerPrefs::SetString(PlayerPrefKeys::CASH, NumberFormat::General(value));
+  // TODO(wire): PlayFabDataSync::UploadPlayerPrefKeys, not forced
+
+  if (std::exchange(delayNextCoinTicking, false)) {
+    CoinsExplosionTarget::OnFirstCoinHit.AddListener([oldCash, value] {
+      _CashOldNew.Invoke(oldCash, value);
+      CoinsExplosionTarget::OnFirstCoinHit.RemoveAllListeners();
+    });
+  } else {
+    _CashOldNew.Invoke(oldCash, value);
+    _CashChanged.Invoke(value);
+  }
+}
+
+void GlobalsAccessor::AddCashWithEvent(double amount, CashEarnedType type) {
+  // TODO(wire): FirebaseEventCreator::LogCashEarnedEvent(amount, type), unless the type is None
+  const double oldCash = Cash();
+  SetCash(oldCash + amount);
+  const double newCash = Cash();
+  // TODO(wire): StampData::AddStamp(amount, false), when the type is IAPs
+
+  if (type == CashEarnedType::Gameplay) {
+    OnUpdateAvailableCreditAmountTextWin.Invoke(oldCash, newCash);
+    // TODO(wire): BaseGame::simulatorWins += amount, when BaseGame::simulatorEnabled
+  } else {
+    OnUpdateAvailableCreditAmountText.Invoke(oldCash, newCash);
+  }
+}
+
+void GlobalsAccessor::RemoveCashWithEvent(double amount, CashSpendType /*type*/) {
+  // TODO(wire): FirebaseEventCreator::LogCashSpendEvent(amount, type), unless the type is None
+  const double oldCash = Cash();
+  SetCash(oldCash - amount);
+  // TODO(wire): BucketHandler::AddCoins(amount)
+  OnUpdateAvailableCreditAmountText.Invoke(oldCash, Cash());
+}
