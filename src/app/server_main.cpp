@@ -2,22 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include "server/http_server.h"
 
 namespace {
 
-// Every player holds a connection or two, and the usual soft limit is 1,024 descriptors.
-void RaiseDescriptorLimit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 void Serve(const server::Settings& settings, const std::string& address) {
-  RaiseDescriptorLimit();
+  server::RaiseDescriptorLimit();
   server::Core core(settings);
   server::HttpServer http(core, address);
   http.StopOnSignals();

@@ -69,7 +69,7 @@ class ChatClient {
   virtual const ChatChannel* TryGetChannel(std::string_view channel) const = 0;
 };
 
-/// Makes chat clients. A service; a client must not outlive it, nor its listener.
+/// Makes chat clients. A service; once it is gone, a client is good for nothing but being destroyed.
 class ChatService {
  public:
   virtual ~ChatService() = default;

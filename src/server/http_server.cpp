@@ -13,6 +13,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "protocol/wire.h"
 #include "server/limits.h"
@@ -223,6 +224,13 @@ tcp::endpoint Resolve(asio::io_context& context, const std::string& address) {
 }
 
 }  // namespace
+
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 struct HttpServer::State {
   explicit State(Site site) : site(site) {}

@@ -8,6 +8,10 @@
 
 namespace server {
 
+/// Lets the process open all the descriptors that it may: every player holds a connection or two, and the
+/// usual soft limit is 1,024.
+void RaiseDescriptorLimit();
+
 /// Serves a core over HTTP, and its chat over WebSocket, on the one thread that calls Run.
 class HttpServer {
  public:

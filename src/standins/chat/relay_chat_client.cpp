@@ -123,3 +123,16 @@ void RelayChatClient::LoseConnection() {
   Disconnect(state == State::Connecting ? ChatDisconnectCause::ExceptionOnConnect
                                         : ChatDisconnectCause::Exception);
 }
+
+RelayChatService::~RelayChatService() {
+  for (const Ref<RelayChatClient>& client : clients) {
+    if (client) client->Disconnect(ChatDisconnectCause::DisconnectByClientLogic);
+  }
+}
+
+std::unique_ptr<ChatClient> RelayChatService::CreateClient(IChatClientListener& listener) {
+  auto client = std::make_unique<RelayChatClient>(listener, dial);
+  std::erase(clients, Ref<RelayChatClient>());
+  clients.emplace_back(client.get());
+  return client;
+}

@@ -43,11 +43,12 @@ class RelayChatClient : public ChatClient, public Tracked {
 class RelayChatService : public ChatService {
  public:
   explicit RelayChatService(ChatDialer dial) : dial(std::move(dial)) {}
+  /// Hangs up for every client that is left, while the relay is still there.
+  ~RelayChatService() override;
 
-  std::unique_ptr<ChatClient> CreateClient(IChatClientListener& listener) override {
-    return std::make_unique<RelayChatClient>(listener, dial);
-  }
+  std::unique_ptr<ChatClient> CreateClient(IChatClientListener& listener) override;
 
  private:
   ChatDialer dial;
+  std::vector<Ref<RelayChatClient>> clients;
 };
