@@ -174,7 +174,7 @@ TEST_P(Chat, EachEndOfAConnectionIsReportedOnceAndItCanBeMadeAgain) {
   if (GetParam() == Route::Embedded) return;
   ann.causes.clear();
   Restart();
-  RunUntil([&] { return ann.Count() == 0; });
+  RunUntil([&] { return !ann.causes.empty(); });
   EXPECT_THAT(ann.causes, ElementsAre(Exception));
 }
 
