@@ -11,7 +11,7 @@ find_package(CURL REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
-pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
+pkg_check_modules(PIXELS REQUIRED IMPORTED_TARGET pixman-1 libpng)
 
 # SQLiteCpp is static, so it must come before sqlite3.
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)

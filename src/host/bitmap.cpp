@@ -18,10 +18,10 @@ bool Bitmap::IsOpaque() const {
 }
 
 Bitmap Bitmap::Resampled(PixelSize target) const {
-  // Interpolation skips pixels when it shrinks by much, but averages exactly when it halves.
-  const auto previousStep = [](int from, int to) { return from * 3 > to * 4 ? to * 2 : to; };
+  // Interpolation skips pixels when it shrinks to less than half, and averages exactly when it halves.
+  const auto previousStep = [](int from, int to) { return from > to * 2 ? to * 2 : to; };
   const PixelSize larger{previousStep(size.width, target.width), previousStep(size.height, target.height)};
-  if (larger == target || larger == size) return target == size ? *this : Interpolated(target);
+  if (larger == target) return target == size ? *this : Interpolated(target);
   return Resampled(larger).Interpolated(target);
 }
 

@@ -98,6 +98,7 @@ PixelSize GameWindow::DrawingSize() const {
 
 void GameWindow::Run(Engine& engine) {
   lastFrame = nextFrame = Clock::now();
+  RunFrame(engine);  // unseen, so that the window never stands empty while the first pictures load
   SDL_ShowWindow(window.get());
   while (!closed) {
     if (minimized) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "host/c_handle.h"
 #include "host/display.h"
@@ -23,6 +24,12 @@ SDL_Color Premultiplied(Color color) {
     return static_cast<Uint8>(std::lround(std::clamp(value * color.a, 0.0f, 1.0f) * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+/// Spares a machine without one the tenths of a second that loading an emulated OpenGL takes.
+bool HasGpuDevice() {
+  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                             [](const char* device) { return access(device, F_OK) == 0; });
 }
 
 bool IsEmulated() {
@@ -84,7 +91,7 @@ class GpuDisplay : public Display {
 
 std::unique_ptr<Display> OpenGpuDisplay(SDL_Window& window) {
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (asked && std::string_view(asked) == "software") return nullptr;
+  if (asked ? std::string_view(asked) == "software" : !HasGpuDevice()) return nullptr;
 
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SdlRenderer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));

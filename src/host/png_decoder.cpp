@@ -1,34 +1,38 @@
 #include "host/png_decoder.h"
 
-#include <cstring>
-#include <string_view>
+#include <bit>
 
-#include "host/cairo_support.h"
+#include <png.h>
+
+#include "host/c_handle.h"
 
 namespace {
 
-cairo_status_t ReadFromMemory(void* closure, unsigned char* out, unsigned length) {
-  auto& bytes = *static_cast<std::string_view*>(closure);
-  if (length > bytes.size()) return CAIRO_STATUS_READ_ERROR;
-  std::memcpy(out, bytes.data(), length);
-  bytes.remove_prefix(length);
-  return CAIRO_STATUS_SUCCESS;
+constexpr png_uint_32 kLongestSide = 8192;
+
+void Premultiply(Bitmap& bitmap) {
+  for (std::uint32_t& pixel : bitmap.Pixels()) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0xff) continue;
+    const auto channel = [&](int shift) { return ((pixel >> shift & 0xff) * alpha + 127) / 255 << shift; };
+    pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+  }
 }
 
 }  // namespace
 
 Bitmap DecodePng(const Picture& picture) {
-  std::string_view bytes = picture.encoded;
-  const CairoSurface decoded(bytes.empty()
-                                 ? cairo_image_surface_create_from_png(picture.file.c_str())
-                                 : cairo_image_surface_create_from_png_stream(ReadFromMemory, &bytes));
-  if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) return {};
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const bool begun = picture.encoded.empty() ? png_image_begin_read_from_file(&image, picture.file.c_str())
+                                             : png_image_begin_read_from_memory(
+                                                   &image, picture.encoded.data(), picture.encoded.size());
+  const CHandle<png_image, png_image_free> reading(&image);
+  if (!begun || image.width > kLongestSide || image.height > kLongestSide) return {};
 
-  Bitmap bitmap(
-      {cairo_image_surface_get_width(decoded.get()), cairo_image_surface_get_height(decoded.get())});
-  const CairoContext cairo = DrawOn(bitmap);
-  cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cairo.get(), decoded.get(), 0, 0);
-  cairo_paint(cairo.get());
+  Bitmap bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
+  image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  if (!png_image_finish_read(&image, nullptr, bitmap.Pixels().data(), 0, nullptr)) return {};
+  Premultiply(bitmap);
   return bitmap;
 }

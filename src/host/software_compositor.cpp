@@ -1,12 +1,15 @@
 #include "host/software_compositor.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "host/pixman_support.h"
 
 namespace {
 
-constexpr int kScratchRows = 32;
+constexpr int kScratchRows = 16;
+constexpr int kMostThreads = 4;
+constexpr float kPixelsWorthAThread = 100'000;
 
 bool IsWhole(Vec2 point) { return point.x == std::floor(point.x) && point.y == std::floor(point.y); }
 
@@ -36,19 +39,8 @@ PixmanImage MaskFor(Color tint) {
   return mask;
 }
 
-}  // namespace
-
-void SoftwareCompositor::Begin(PixelSize size) {
-  if (frame.Size() != size) {
-    frame = Bitmap(size);
-    scratch = Bitmap({size.width, kScratchRows});
-  }
-  pixman_fill(frame.Pixels().data(), size.width, 32, 0, 0, size.width, size.height, 0xff000000);
-}
-
-void SoftwareCompositor::Draw(Raster& raster, const Blit& blit) {
-  const Rect area = CoveredArea(raster.bitmap, blit);
-  if (area.IsEmpty()) return;
+/// Draws the part of the blit that lies in `area`. Calls for different areas may run at the same time.
+void Composite(const Raster& raster, const Blit& blit, const Rect& area, Bitmap& frame) {
   const int left = static_cast<int>(area.min.x);
   const int top = static_cast<int>(area.min.y);
   const auto [width, height] = PixelSize::Of(area.Size());
@@ -68,6 +60,7 @@ void SoftwareCompositor::Draw(Raster& raster, const Blit& blit) {
   }
 
   // In one pass, a coloured mask would also colour what shows through.
+  const Bitmap scratch({width, std::min(height, kScratchRows)});
   const PixmanImage tinted = ImageOver(scratch);
   for (int y = 0; y < height; y += kScratchRows) {
     const int rows = std::min(kScratchRows, height - y);
@@ -76,4 +69,32 @@ void SoftwareCompositor::Draw(Raster& raster, const Blit& blit) {
     pixman_image_composite32(PIXMAN_OP_OVER, tinted.get(), nullptr, target.get(), 0, 0, 0, 0, left, top + y,
                              width, rows);
   }
+}
+
+int BandCount(const Blit& blit, Vec2 size) {
+  static const int threads =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+  if (IsPixelForPixel(blit.toScreen)) return 1;
+  return std::clamp(static_cast<int>(size.x * size.y / kPixelsWorthAThread), 1, threads);
+}
+
+}  // namespace
+
+void SoftwareCompositor::Begin(PixelSize size) {
+  if (frame.Size() != size) frame = Bitmap(size);
+  pixman_fill(frame.Pixels().data(), size.width, 32, 0, 0, size.width, size.height, 0xff000000);
+}
+
+void SoftwareCompositor::Draw(Raster& raster, const Blit& blit) {
+  Rect area = CoveredArea(raster.bitmap, blit);
+  if (area.IsEmpty()) return;
+
+  std::vector<std::jthread> helpers;
+  for (int bands = BandCount(blit, area.Size()); bands > 1; --bands) {
+    const float cut = area.min.y + std::ceil(area.Size().y / static_cast<float>(bands));
+    helpers.emplace_back(
+        [&, band = Rect{area.min, {area.max.x, cut}}] { Composite(raster, blit, band, frame); });
+    area.min.y = cut;
+  }
+  Composite(raster, blit, area, frame);
 }

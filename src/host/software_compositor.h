@@ -2,7 +2,8 @@
 
 #include "host/compositor.h"
 
-/// Composites with pixman into a bitmap of its own.
+/// Composites with pixman into a bitmap of its own. A large blit that is scaled or turned is shared among
+/// a few threads.
 class SoftwareCompositor : public Compositor {
  public:
   void Begin(PixelSize size) override;
@@ -12,5 +13,4 @@ class SoftwareCompositor : public Compositor {
 
  private:
   Bitmap frame;
-  Bitmap scratch;  // a few rows, for what takes two passes
 };
