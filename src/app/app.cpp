@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/stand_ins.h"
+#include "foundation/qb_time.h"
 #include "host/file_secure_store.h"
 #include "host/typesetter.h"
 #include "platform/random.h"
@@ -41,6 +42,7 @@ App::App(LaunchOptions launchOptions, std::unique_ptr<Device> device, std::uniqu
 }
 
 void App::Start() {
+  QBTime::OnGameStarted();
   RegisterScenes();
   SceneManager::LoadScene(options.scene.empty() ? std::string(kStartScene) : options.scene);
   engine.RunFrame(0);

@@ -110,8 +110,7 @@ bool CoinsExplosionTarget::Fly(CoinExplosionCoin& coin) const {
 
   // It also heads straight in once it is too fast to turn inside the focus, so that it can't orbit.
   const float focusRadius = Distance(PositionOf(*targetFocus), goal);
-  const float turningRadius =
-      coin.moveSpeed * kCanvasUnitsPerFlightUnit / std::max(coin.turnSpeed, kMaxTurnSpeed);
+  const float turningRadius = coin.moveSpeed * kCanvasUnitsPerFlightUnit / kMaxTurnSpeed;
   const bool homing = Distance(position, goal) <= std::max(focusRadius, turningRadius);
   const float turn = DeltaAngle(object.rotation, (goal - position).Angle() - kUpAngle);
   object.rotation += turn * (homing ? 1 : std::min(seconds * coin.turnSpeed, 1.0f));

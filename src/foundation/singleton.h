@@ -15,3 +15,27 @@ bool BecomeSingleton(Ref<T>& instance, T* self) {
   self->Object().KeepAcrossScenes();
   return true;
 }
+
+/// Keeps its object across scene loads, from its first frame on.
+class DontDestroyObject : public Component {
+ private:
+  void OnStart() override { Object().KeepAcrossScenes(); }
+};
+
+/// Marks the process's one input dispatcher.
+class SingletonInputDispatcher : public Component {
+ public:
+  static inline Ref<SingletonInputDispatcher> instance;
+
+ private:
+  void OnCreate() override { BecomeSingleton(instance, this); }
+};
+
+/// Marks the process's one audio player.
+class AudioPlayerSingleton : public Component {
+ public:
+  static inline Ref<AudioPlayerSingleton> instance;
+
+ private:
+  void OnCreate() override { BecomeSingleton(instance, this); }
+};

@@ -1,3 +1,5 @@
+#include "foundation/globals_accessor.h"
+#include "scenes/foundation/coin_widgets.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/inputs.h"
 #include "scenes/kit/popup_frame.h"
@@ -80,6 +82,19 @@ SceneObject& AddPopupSample(SceneObject& canvas) {
   return frame.root;
 }
 
+void AddCoinSamples(SceneObject& screen, SceneObject& topBar) {
+  constexpr double kGift = 10'000;
+  CoinBalance& balance = BuildCoinBalance(topBar, At::Right({-Theme::kMargin, 0}, kCoinBalanceSize));
+  CoinsExplosionTarget& burst = BuildCoinBurst(screen, balance);
+  AddButton(topBar, "credit", {.label = "COINS", .icon = "icons/plus", .tone = Tone::Green},
+            At::Left({Theme::kMargin, 0}, {280, 88}))
+      .OnClick(burst, [&burst] {
+        GlobalsAccessor::PrepareForGotCoinTicking();
+        GlobalsAccessor::AddCashWithEvent(kGift, CashEarnedType::None);
+        burst.Init(kGift);
+      });
+}
+
 }  // namespace
 
 void BuildKitGallery(SceneObject& root) {
@@ -92,4 +107,5 @@ void BuildKitGallery(SceneObject& root) {
   AddInputSamples(AddShelf(shelves));
   SceneObject& topBar = AddTopBar(screen);
   AddImage(topBar, "brand/wordmark", At::Size(380, 108));
+  AddCoinSamples(screen, topBar);
 }

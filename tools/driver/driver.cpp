@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "driver/screen_reader.h"
+#include "foundation/globals_accessor.h"
+#include "foundation/qb_player_prefs.h"
 #include "host/curl_http.h"
 #include "host/desktop_device.h"
 #include "host/renderer.h"
@@ -125,11 +127,12 @@ void Driver::Away(double seconds) {
 }
 
 std::string Driver::Get(const std::string& key) {
-  return Settings::GetString(key);  // TODO(wire): QBPlayerPrefs::GetString
+  return Quillbrook::Utils::QBPlayerPrefs::GetString(key);
 }
 
 void Driver::Set(const std::string& key, const std::string& value) {
-  Settings::SetString(key, value);  // TODO(wire): QBPlayerPrefs::SetString
+  GlobalsAccessor::SetUsingEncryption(true);  // or a first start would write the default over it
+  Quillbrook::Utils::QBPlayerPrefs::SetString(key, value);
 }
 
 Bitmap Driver::Paint() {
