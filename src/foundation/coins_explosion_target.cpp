@@ -4,6 +4,7 @@
 
 #include "foundation/audio_names.h"
 #include "foundation/qb_tween.h"
+#include "lobby/got_coins_overlay.h"
 #include "platform/audio.h"
 #include "platform/frame_clock.h"
 #include "platform/random.h"
@@ -119,8 +120,10 @@ bool CoinsExplosionTarget::Fly(CoinExplosionCoin& coin) const {
 
 void CoinsExplosionTarget::Land(CoinExplosionCoin& coin) {
   ++coinsHitTargetCount;
-  // TODO(wire): GotCoinsOverlay::TickUpCashBalance(float(coinsHitTargetCount) / coinCount), if
-  // gotCoinsOverlay
+  if (gotCoinsOverlay) {
+    gotCoinsOverlay->TickUpCashBalance(static_cast<float>(coinsHitTargetCount) /
+                                       static_cast<float>(coinCount));
+  }
   Audio::Play(AudioNames::coin_hit);
   SceneObject& hit = Object().Instantiate(coinHitTemplate);
   hit.SetWorldPosition(coin.Object().WorldPosition());
@@ -128,7 +131,7 @@ void CoinsExplosionTarget::Land(CoinExplosionCoin& coin) {
   OnFirstCoinHit.Invoke();
 
   if (coinsHitTargetCount >= coinCount) {
-    // TODO(wire): GotCoinsOverlay::AllCoinsArrivedFinished, if gotCoinsOverlay
+    if (gotCoinsOverlay) gotCoinsOverlay->AllCoinsArrivedFinished();
     OnAllCoinsArrived.Invoke();
   }
   coin.Object().SetActive(false);

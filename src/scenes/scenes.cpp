@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "lobby/loader.h"
 #include "platform/scene_manager.h"
 #include "scenes/kit/inputs.h"
 
@@ -7,6 +8,8 @@ void RegisterScenes() {
   Theme::DefineRichText();
 
   SceneManager::Register(std::string(kStartScene), BuildStartScene);
+  SceneManager::Register(std::string(Loader::kLoadingScene), BuildLoadingScene);
+  SceneManager::Register(Loader::SceneName(Loader::LoadTarget::Lobby), BuildLobbyScene);
   SceneManager::Register("KitGallery", BuildKitGallery);
 
   SceneManager::Persistent().Instantiate(Kit::AddInputBar);

@@ -10,5 +10,7 @@ constexpr std::string_view kStartScene = "Startscene";
 void RegisterScenes();
 
 void BuildStartScene(SceneObject& root);
+void BuildLoadingScene(SceneObject& root);
+void BuildLobbyScene(SceneObject& root);
 /// A sample of each widget of the kit, for developers: `starnolia-drive --scene KitGallery`.
 void BuildKitGallery(SceneObject& root);

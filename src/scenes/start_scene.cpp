@@ -1,12 +1,53 @@
-#include "platform/config.h"
+#include "foundation/haptic_feedback_controller.h"
+#include "foundation/qb_network.h"
+#include "foundation/routine_helper.h"
+#include "foundation/singleton.h"
+#include "lobby/scene_registry.h"
+#include "lobby/startscene.h"
+#include "scenes/foundation/coin_widgets.h"
 #include "scenes/kit/effects.h"
+#include "scenes/lobby/loading_sign.h"
+#include "scenes/mode_looks.h"
 #include "scenes/scenes.h"
 
+namespace {
+
+/// What lives for the whole process; each keeps itself across scene loads.
+void AddServices(SceneObject& root) {
+  root.AddChild("Routines").Add<RoutineHelper>();
+  root.AddChild("Network").Add<QBNetwork>();
+  root.AddChild("Haptics").Add<HapticFeedbackController>();
+  root.AddChild("AudioPlayer").Add<AudioPlayerSingleton>();
+  root.AddChild("InputDispatcher").Add<SingletonInputDispatcher>();
+  BuildCoinExplosionPooler(root);
+}
+
+void AddMascot(SceneObject& screen, GameModeType mode, Vec2 position, float size, float tilt) {
+  SceneObject& mascot =
+      Kit::AddImage(screen, LookOf(mode).Emblem(), At::Center(position, {size, size})).Object();
+  mascot.rotation = tilt;
+  Kit::Bob(mascot, 14, size / 100);
+}
+
+}  // namespace
+
 void BuildStartScene(SceneObject& root) {
+  root.AddChild("Registry").Add<StartsceneInstanceHandler>();
+  AddServices(root);
+
   SceneObject& screen = Kit::AddCanvas(root, "Screen", Theme::kScreenOrder);
   Kit::AddBackdrop(screen, "backdrops/night");
-  Kit::AddImage(screen, "brand/logo", At::Center({0, 110}, {1000, 420}));
-  Kit::AddSpinner(screen, At::Center({0, -260}, {96, 96}));
-  Kit::AddText(screen, "v" + std::string(Config::AppVersion()), Theme::kCaption,
-               At::BottomLeft({48, 32}, {200, 80}));
+  Kit::AddRays(screen, Theme::kPink.WithAlpha(0.7f), At::Center({0, 110}, {1100, 1100}));
+  AddMascot(screen, GameModeType::Vidirir, {-700, 230}, 300, 8);
+  AddMascot(screen, GameModeType::Dizovezuz, {-620, -120}, 240, -6);
+  AddMascot(screen, GameModeType::TripleTrouble, {700, 230}, 320, -8);
+  AddMascot(screen, GameModeType::Power, {620, -120}, 260, 6);
+  SceneObject& logo = Kit::AddImage(screen, "brand/logo", At::Center({0, 110}, {1000, 420})).Object();
+  Kit::AddSparkles(logo, At::Fill(Insets::All(40)), 7);
+  BuildLoadingSign(screen, {0, -270});
+  BuildContactButton(screen);
+
+  root.AddChild("Startscene").Add<Startscene>().playfabIDText =
+      &Kit::AddText(screen, "", Theme::kCaption, At::BottomLeft({Theme::kMargin, 40}, {600, 80}))
+           .Align(HorizontalAlign::Left, VerticalAlign::Bottom);
 }

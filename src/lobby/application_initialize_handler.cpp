@@ -1,0 +1,66 @@
+#include "lobby/application_initialize_handler.h"
+
+#include "foundation/globals_accessor.h"
+#include "foundation/qb_network.h"
+#include "foundation/qb_time.h"
+#include "lobby/lobby_initializer.h"
+#include "platform/audio.h"
+#include "platform/scene_object.h"
+
+namespace {
+
+/// Seconds away up to which a return does not interrupt the player with the wheel.
+constexpr double kShortAbsence = 120;
+
+void ApplyVolumes() {
+  Audio::SetCategoryVolume("Music", GlobalsAccessor::MusicVolume());
+  Audio::SetCategoryVolume("Sound", GlobalsAccessor::SoundVolume());
+}
+
+}  // namespace
+
+void ApplicationInitializeHandler::OnEnable() {
+  ListenWhileEnabled(QBTime::OnGotServerTime, &ApplicationInitializeHandler::ServerTimeReceived);
+}
+
+void ApplicationInitializeHandler::OnStart() {
+  if (instance) {
+    SetEnabled(false);
+    Object().Destroy();
+    instance->ApplicationFocus(-1);
+    return;
+  }
+  instance = this;
+  Object().KeepAcrossScenes();
+  ApplyVolumes();
+  ApplicationFocus(-1);
+  // TODO(wire): LoginHandler::OnApplicationFocusHandled, AddListener to ApplicationFocus
+}
+
+void ApplicationInitializeHandler::ApplicationFocus(double secondsAway) {
+  offlineTime = secondsAway;
+  if (QBNetwork::InternetReachable) {
+    QBTime::GetServerTime();
+  } else {
+    ServerTimeReceived();
+  }
+}
+
+bool ApplicationInitializeHandler::IsWheelDue() const {
+  const bool shortAbsence = offlineTime >= 0 && offlineTime <= kShortAbsence;
+  const bool settledIn = !LobbyInitializer::IsFirstStart && LobbyInitializer::userReturnedToLobbyEver &&
+                         !LobbyInitializer::WillReceiveStartingCash;
+  // TODO(wire): PlayFabLogin::IsLoggedIn and LoginHandler::triedToLoadFromCloud must hold too
+  // TODO(wire): LoginRewardsHandler::CanClaimReward must hold too
+  return QBNetwork::InternetReachable && settledIn && !shortAbsence;
+}
+
+void ApplicationInitializeHandler::ServerTimeReceived() const {
+  if (IsWheelDue()) {
+    // TODO(wire): DailyBonusWheelOverlay::Show
+  } else {
+    StartGrabEventHandler();
+  }
+  LobbyInitializer::IsFirstStart = false;
+  ApplyVolumes();
+}

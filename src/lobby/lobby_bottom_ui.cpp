@@ -1,0 +1,44 @@
+#include "lobby/lobby_bottom_ui.h"
+
+#include "foundation/audio_names.h"
+#include "platform/audio.h"
+#include "platform/text.h"
+
+void LobbyBottomUI::OnCreate() {
+  // TODO(wire): SpecialOfferPopup::OnToggleSpecialOffer, AddListener to ShowSpecialOffer
+  ShowSpecialOffer(false);  // TODO(wire): LiveOpsPackData::RemainingSecond above 0 and HasSeenLiveOpsPack
+}
+
+void LobbyBottomUI::OnEnable() {
+  // TODO(wire): MenuPopup::OnSetMenuBubble, to RefreshMenuBubble
+  // TODO(wire): Shop::OnSetMenuBubble, to RefreshMenuBubble
+}
+
+void LobbyBottomUI::OnStart() {
+  // TODO(wire): MenuPopup::OnSetMenuBubble, raised once
+  // TODO(wire): Shop::OnSetMenuBubble, raised once
+}
+
+void LobbyBottomUI::OnUpdate() {
+  if (!specialOfferHolder->ActiveSelf()) return;
+  // TODO(wire): LiveOpsPackData::RemainingSecond into the timer; hide the offer when no pack is active
+}
+
+void LobbyBottomUI::RefreshMenuBubble() const {
+  // TODO(wire): Shop::CanClaimFreeGift shows menuBubble
+}
+
+void LobbyBottomUI::OnMenuPressed() {
+  Audio::Play(AudioNames::ButtonTap);
+  // TODO(wire): MenuPopup::Show
+}
+
+void LobbyBottomUI::OnSettingsPressed() {
+  Audio::Play(AudioNames::ButtonTap);
+  // TODO(wire): SettingsPopup::Show
+}
+
+void LobbyBottomUI::OnSpecialOfferPressed() {
+  Audio::Play(AudioNames::ButtonTap);
+  // TODO(wire): SpecialOfferPopup::Show, with LiveOpsPackData::CurrentLiveOpsPack
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/component.h"
+
+class Text;
+
+/// The lobby's name plate: shows the player's name and avatar, and opens the profile.
+class LobbyPlayerInfo : public Component {
+ public:
+  // TODO(wire): UserAvatar, as userAvatar
+  Text* userName = nullptr;
+
+  void OnPlayerInfoPressed();
+
+ private:
+  void OnEnable() override;
+  void OnStart() override;
+  void ShowName() const;
+  void ShowAvatar() const;
+};

@@ -1,0 +1,9 @@
+#include "lobby/lobby_top_ui.h"
+
+#include "foundation/audio_names.h"
+#include "platform/audio.h"
+
+void LobbyTopUI::OnShopPlusPressed() {
+  Audio::Play(AudioNames::ButtonTap);
+  // TODO(wire): Shop::Show
+}

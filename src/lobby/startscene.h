@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+
+class Text;
+
+/// Runs the start: stores the player's state anew, encrypted, signs in, and goes on to the lobby.
+class Startscene : public Component {
+ public:
+  Text* playfabIDText = nullptr;  ///< Optional.
+
+  static void OnContactUsPressed();
+
+ private:
+  void OnEnable() override;
+  void OnStart() override;
+  void OnUserLoggedIn();
+  void ShowVersion(const std::string& idLine) const;
+  Routine LoginWithDelay();
+  static Routine StartLoad();
+
+  bool leaving = false;
+};

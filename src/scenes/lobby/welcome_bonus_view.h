@@ -1,0 +1,5 @@
+#pragma once
+
+#include "lobby/popups/welcome_bonus_popup.h"
+
+WelcomeBonusPopup& BuildWelcomeBonusPopup(SceneObject& canvas);

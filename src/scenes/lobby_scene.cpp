@@ -1,0 +1,44 @@
+#include "lobby/application_initialize_handler.h"
+#include "lobby/lobby_initializer.h"
+#include "scenes/kit/widgets.h"
+#include "scenes/lobby/lobby_bars.h"
+#include "scenes/lobby/mode_cards.h"
+#include "scenes/lobby/welcome_bonus_view.h"
+#include "scenes/scenes.h"
+#include "scenes/shared_popups.h"
+
+namespace {
+
+constexpr float kTickerHeight = 60;
+
+/// The room for the tiles between the bars. Of a taller screen's extra height it takes only half.
+SceneObject& AddTileGrid(SceneObject& screen) {
+  constexpr float kQuarter = 1080 / 4.0f;
+  constexpr float kSide = 36 - Theme::kGap / 2;
+  return screen.AddChild("Tiles",
+                         At::Span({0, 0.25f}, {1, 0.75f},
+                                  {kSide, Theme::kTopBarHeight + Theme::kSmallGap - kQuarter, kSide,
+                                   Theme::kBottomBarHeight + kTickerHeight + Theme::kSmallGap - kQuarter}));
+}
+
+}  // namespace
+
+void BuildLobbyScene(SceneObject& root) {
+  auto& registry = root.AddChild("Registry").Add<LobbyInstanceHandler>();
+  root.AddChild("ApplicationInitializeHandler").Add<ApplicationInitializeHandler>();
+  root.AddChild("LobbyInitializer").Add<LobbyInitializer>();
+
+  SceneObject& screen = Kit::AddCanvas(root, "Screen", Theme::kScreenOrder);
+  Kit::AddBackdrop(screen, "backdrops/night");
+  SceneObject& tiles = AddTileGrid(screen);
+  // TODO(wire): LobbyCycleModule, at LobbyTilePlace(0, 0, 2)
+  // TODO(wire): LiveKenoLobbyTile, at LobbyTilePlace(0, 1, 2)
+  BuildModeCards(tiles);
+  // TODO(wire): JackpotWinnersTicker, in the strip of kTickerHeight above the bottom bar
+  BuildLobbyTopBar(screen);
+  BuildLobbyBottomBar(screen);
+
+  SceneObject& popups = Kit::AddCanvas(root, "Popups", Theme::kPopupOrder);
+  registry.Register(BuildWelcomeBonusPopup(popups));
+  AddSharedPopups(popups, registry);
+}
