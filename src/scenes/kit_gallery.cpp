@@ -86,6 +86,8 @@ void AddCoinSamples(SceneObject& screen, SceneObject& topBar) {
   constexpr double kGift = 10'000;
   CoinBalance& balance = BuildCoinBalance(topBar, At::Right({-Theme::kMargin, 0}, kCoinBalanceSize));
   CoinsExplosionTarget& burst = BuildCoinBurst(screen, balance);
+  burst.OnAllCoinsArrived.AddListener(&balance,
+                                      [&balance] { balance.anim->Play(CoinBalance::kCompletedState); });
   AddButton(topBar, "credit", {.label = "COINS", .icon = "icons/plus", .tone = Tone::Green},
             At::Left({Theme::kMargin, 0}, {280, 88}))
       .OnClick(burst, [&burst] {

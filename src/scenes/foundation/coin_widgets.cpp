@@ -76,12 +76,13 @@ void AddGlint(SceneObject& coin) {
 
 Animator& AddCelebration(SceneObject& body, SceneObject& halo, SceneObject& coin) {
   const ParticleSettings shower{.lifetime = {0.5f, 1},
-                                .speed = {60, 220},
+                                .speed = {110, 260},
                                 .size = {26, 60},
                                 .endScale = 0.2f,
                                 .colors = {Theme::kWhite, Theme::kPaleGold, Theme::kGold}};
   auto& sparkles = body.AddChild("Sparkles", kPillPlace).Add<ParticleEmitter>("effects/sparkle", shower);
   sparkles.additive = true;
+  sparkles.Object().SetSiblingIndex(0);  // behind the pill, to keep the amount readable
 
   auto& animator = body.Add<Animator>();
   animator.defaultState = "Idle";
@@ -93,7 +94,7 @@ Animator& AddCelebration(SceneObject& body, SceneObject& halo, SceneObject& coin
       .Scale(body, {{0, 1}, {0.14f, 1.14f, Ease::OutQuad}, {0.5f, 1, Ease::OutBack}})
       .Scale(coin, {{0, 1}, {0.14f, 1.25f, Ease::OutQuad}, {0.6f, 1, Ease::OutBounce}})
       .Fade(halo, {{0, 0}, {0.1f, 1}, {0.9f, 0}})
-      .At(0.05f, [&sparkles] { sparkles.Emit(22); });
+      .At(0.05f, [&sparkles] { sparkles.Emit(32); });
   return animator;
 }
 
@@ -118,10 +119,10 @@ SceneObject& BuildFlyingCoin(SceneObject& parent) {
 SceneObject& BuildCoinHit(SceneObject& parent) {
   constexpr float kSeconds = 0.35f;
   SceneObject& hit = parent.AddChild("CoinHit");
-  AddGlow(hit, Theme::kGold.WithAlpha(0.45f), At::Size(170, 170));
-  AddImage(hit, "effects/ring", At::Size(130, 130), Theme::kGold.WithAlpha(0.7f)).additive = true;
-  AddImage(hit, "effects/sparkle", At::Size(120, 120), Theme::kPaleGold).additive = true;
-  hit.rotation = Random::Range(0.0f, 90.0f);
+  // Not additive: dozens overlap, and would add up to a white blot.
+  AddImage(hit, "effects/ring", At::Size(110, 110), Theme::kGold.WithAlpha(0.3f));
+  AddImage(hit, "effects/sparkle", At::Center({0, 62}, {46, 46}), Theme::kPaleGold);
+  hit.rotation = Random::Range(0.0f, 360.0f);
   PlayOnEnable(hit, kSeconds)
       .Scale(hit, {{0, 0.3f}, {kSeconds, 1.2f, Ease::OutCubic}})
       .Fade(hit, {{0, 1}, {kSeconds, 0, Ease::InQuad}})
@@ -165,10 +166,10 @@ CoinsExplosionTarget& BuildCoinBurst(SceneObject& parent, SceneObject& destinati
   burst.target->ignoresLayout = true;
   burst.targetDestroy = &burst.target->AddChild("LandingRadius", At::Center({kLandingRadius, 0}, {}));
   burst.targetFocus = &burst.target->AddChild("HomingRadius", At::Center({kHomingRadius, 0}, {}));
-  burst.minSpeed = 5;
+  burst.minSpeed = 3;
   burst.maxSpeed = 9;
-  burst.minTurnSpeed = 1;
-  burst.maxTurnSpeed = 3;
+  burst.minTurnSpeed = 0.2f;
+  burst.maxTurnSpeed = 2.5f;
   return burst;
 }
 
