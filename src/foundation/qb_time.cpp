@@ -9,8 +9,10 @@
 #include "foundation/date_parser.h"
 #include "foundation/qb_network.h"
 #include "foundation/qb_serialize.h"
+#include "platform/backend_client.h"
 #include "platform/frame_clock.h"
 #include "platform/log.h"
+#include "platform/services.h"
 #include "platform/settings.h"
 
 namespace {
@@ -58,8 +60,12 @@ void QBTime::RequestServerTime() {
     return;
   }
   isWaitingForInternetConnection = false;
-  // TODO(wire): the backend's GetTime. When its client is logged in, set isRequestingTimeFromServer and send
-  // it, with ReceiveServerTime and OnServerTimeError.
+  BackendClient* backend = Services::Find<BackendClient>();
+  if (!backend || !backend->IsClientLoggedIn()) return;
+  isRequestingTimeFromServer = true;
+  backend->GetTime(
+      {.onSuccess = [](const GetTimeResult& result) { ReceiveServerTime(result.Time); },
+       .onError = [](const PlayFabError& error) { OnServerTimeError(error.GenerateErrorReport()); }});
 }
 
 void QBTime::ReceiveServerTime(DateTime serverUtc) {
