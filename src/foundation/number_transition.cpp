@@ -6,6 +6,7 @@
 #include "foundation/number_converter.h"
 #include "foundation/number_format.h"
 #include "foundation/routine_helper.h"
+#include "keno/cash_logic_ui.h"
 #include "platform/text.h"
 
 namespace NumberTransition {
@@ -38,8 +39,8 @@ Routine CountUp(double from, double to, Display display, float duration, Action 
   co_await LerpHelper::Interpolate(duration, showProgress);
   display.Show(to);
   namedCounts.erase(name);  // first, since `onFinished` may start another count of this name
+  if (name == kCreditTicking) CashLogicUI::isTickingWins = false;
   if (onFinished && display.text) onFinished();
-  // TODO(wire): CashLogicUI::isTickingWins = false, when the name is kCreditTicking
 }
 
 void Start(double from, double to, Display display, float duration, Action onFinished, std::string name) {
@@ -48,7 +49,7 @@ void Start(double from, double to, Display display, float duration, Action onFin
     if (onFinished) onFinished();
     return;
   }
-  // TODO(wire): CashLogicUI::isTickingWins = true, when the name is kCreditTicking
+  if (name == kCreditTicking) CashLogicUI::isTickingWins = true;
   StopFromTo(name);
   const RoutineHandle count = RoutineHelper::StartGlobalRoutine(
       CountUp(from, to, std::move(display), duration, std::move(onFinished), name));

@@ -174,7 +174,7 @@ class BaseGame : public Component {
   void DropBallAs(int index, SpecialState look);
   /// `look`, or its caught form when the number is a pick.
   SpecialState LookOf(int number, SpecialState look) const;
-  static bool ComesFromRight(int index) { return index % 2 == 0; }
+  bool IsBallAt(int index, int number) const;
   /// That many intervals between two balls, at the player's game speed.
   static Seconds Intervals(float count);
   NumberField& FieldOf(int number) const { return *numberFields.at(number - 1); }

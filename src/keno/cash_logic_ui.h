@@ -31,7 +31,7 @@ class CashLogicUI : public Component {
 
   SceneObject* winAmountTextHolder = nullptr;   ///< The win row, shown while there is a win.
   Text* winAmountText = nullptr;                ///< "WIN 40", or with eggs "WIN 10 X 4".
-  SceneObject* vidirirRewardBonusUI = nullptr;  ///< The egg row, shown beside such a win.
+  SceneObject* vidirirRewardBonusUI = nullptr;  ///< The egg row beside such a win. Only Vidirir needs it.
   std::vector<SceneObject*> vidirirEggs;        ///< Its three eggs; as many show as were drawn.
 
   /// The credits of a round, "BET 3". The second holder replaces the first at the highest increment.
@@ -65,7 +65,8 @@ class CashLogicUI : public Component {
   void UpdateAvailableCreditAmount();
   void UpdateAvailableCreditAmountText(double oldValue, double newValue);
   void UpdateAvailableCreditAmountTextWin(double oldValue, double newValue);
-  void CountBalance(double oldValue, double newValue, float seconds, Action onFinished, std::string name);
+  void CountBalance(double oldValue, double newValue, float seconds, Action onFinished,
+                    std::string_view name);
   void EndBalanceCount();
 
   static float CreditWinTickerTime();

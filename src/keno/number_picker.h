@@ -10,6 +10,7 @@ class NumberPicker {
   static std::vector<int> ShuffleNumbers(int minRange, int maxRange, int amount,
                                          std::span<const int> exclusionList = {});
 
+  static bool Contains(std::span<const int> numbers, int number);
   /// How many of `numbers` are in `draw`.
   static int CountMatches(std::span<const int> numbers, std::span<const int> draw);
 };

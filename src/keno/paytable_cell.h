@@ -6,7 +6,7 @@
 
 class Text;
 
-/// One cell of the rules popup's grid. Its lines are built hidden, but for `borderTop` and the side borders.
+/// One cell of the rules popup's grid. It never shows `borderTop` itself: that is built shown in the top row.
 class PaytableCell : public Component {
  public:
   enum class JackpotType { minor, major, grand };
@@ -23,7 +23,7 @@ class PaytableCell : public Component {
   void SetLastCellText(std::string text);
   void SetCellStrikeThrough(bool mostBottom);
   void OutOfRangeStrikeThrough();
-  /// Live Keno only: names the jackpot that the cell after it wins on top.
+  /// Live Keno only: names the jackpot that the cell to its right wins on top.
   void SetJackpotCell(JackpotType type);
   /// Live Keno only: shortens the stroke, to make room for the grand jackpot's name.
   void SetGrandJackpotCellNeigbour();

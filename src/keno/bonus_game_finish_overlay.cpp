@@ -1,0 +1,55 @@
+#include "keno/bonus_game_finish_overlay.h"
+
+#include "foundation/audio_names.h"
+#include "foundation/number_transition.h"
+#include "keno/base_game.h"
+#include "keno/game_handler.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/text.h"
+
+void BonusGameFinishOverlay::Show(double credits, Action onAfterDelay) {
+  AfterDelayAction = std::move(onAfterDelay);
+  Object().SetActive(true);
+  congrats->SetActive(credits > 0);
+  NumberTransition::FromTo(0, credits, creditsWon, "", "", 1, false,
+                           Owner(this).Bind([this] { StartRoutine(CloseAfterDelay()); }), "");
+  Audio::Play(AudioNames::bonus_game_end);
+}
+
+void BonusGameFinishOverlay::Hide() { Object().SetActive(false); }
+
+Routine BonusGameFinishOverlay::CloseAfterDelay() {
+  co_await Seconds{3};  // TODO(wire): no wait while BaseGame::simulatorEnabled
+  OnSetBonusGamePanels.Invoke(false);
+  OnToggleTextUIs.Invoke(true);
+  OnShowButtonsBonusGame.Invoke();
+  OnPrepareUIBeforeAnim.Invoke();
+  anim->Play(kOutState);
+}
+
+void BonusGameFinishOverlay::OutAnimationFinished() {
+  BaseGame::IsBonusGame = false;
+  if (const Action pay = std::exchange(AfterDelayAction, nullptr)) pay();
+
+  BaseGame& game = GameHandler::Game();
+  if (game.HasAutoGamesLeft()) {
+    OnStartAutoGames.Invoke(game.GetAutoGamesRemaining());
+  } else {
+    HandBoardBack();
+  }
+  Hide();
+}
+
+void BonusGameFinishOverlay::HandBoardBack() {
+  BaseGame& game = GameHandler::Game();
+  const bool wasAutoMode = game.wasAutoMode;
+  game.LeaveAutoMode();
+  BaseGame::IsGameActive = false;
+  OnStopWinTicking.Invoke();
+  OnSetButtonsAfterTicking.Invoke();
+  OnEnableUIButtons.Invoke();
+  if (!wasAutoMode) return;
+  Audio::Play(AudioNames::auto_end);
+  OnAutoPlayTillBonusFinished.Invoke();
+}

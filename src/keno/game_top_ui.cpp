@@ -1,0 +1,59 @@
+#include "keno/game_top_ui.h"
+
+#include "foundation/audio_names.h"
+#include "keno/base_game.h"
+#include "keno/bonus_game_finish_overlay.h"
+#include "keno/game_handler.h"
+#include "platform/audio.h"
+#include "platform/button.h"
+#include "platform/log.h"
+
+namespace {
+
+void AcknowledgePress() {
+  Audio::Play(AudioNames::ButtonTap);
+  GameTopUI::OnMessageHide.Invoke();
+  GameTopUI::OnInputGiven.Invoke();
+}
+
+}  // namespace
+
+void GameTopUI::OnEnable() {
+  ListenWhileEnabled(BaseGame::OnStartRoundUIEvent, &GameTopUI::DisableButtons);
+  ListenWhileEnabled(BaseGame::OnGameWrapUpNoAutoGamesFollowUp, &GameTopUI::EnableButtons);
+  ListenWhileEnabled(BonusGameFinishOverlay::OnEnableUIButtons, &GameTopUI::EnableButtons);
+  // TODO(wire): SetBubble on MenuPopup::OnSetMenuBubble and Shop::OnSetMenuBubble
+  SetBubble();
+  buttonsEnabled = menuButton->Interactable();
+}
+
+void GameTopUI::OnMenuPressed() {
+  if (const char* reason = BusyReason()) return Log::Info(reason);
+  AcknowledgePress();
+  // TODO(wire): MenuPopup::Show
+}
+
+void GameTopUI::OnSettingsPressed() {
+  if (BusyReason()) return;
+  AcknowledgePress();
+  // TODO(wire): SettingsPopup::Show
+}
+
+const char* GameTopUI::BusyReason() const {
+  if (isLiveKeno) return nullptr;
+  if (BaseGame::IsGameActive) return "Game running";
+  if (BaseGame::IsBonusGame) return "BonusGame";
+  if (GameHandler::activeGame && GameHandler::activeGame->IsAutoGamesActive())
+    return "AutoGames still active";
+  return nullptr;
+}
+
+void GameTopUI::SetButtonsEnabled(bool value) {
+  buttonsEnabled = value;
+  for (Button* button : {settingsButton, menuButton, homeButton}) button->SetInteractable(value);
+  menuBubble->opacity = value ? 1 : 0.5f;
+}
+
+void GameTopUI::SetBubble() {
+  menuBubble->SetActive(false);  // TODO(wire): Shop::CanClaimFreeGift
+}

@@ -1,0 +1,26 @@
+#include "keno/not_enough_credits_message.h"
+
+#include <fmt/format.h>
+
+#include "platform/text.h"
+
+void NotEnoughCreditsMessage::ShowAutoStop(int playedGames) {
+  const std::string played =
+      playedGames > 0 ? fmt::format("{} {} Played. ", playedGames, playedGames == 1 ? "Round" : "Rounds")
+                      : "";
+  instance->infoText->SetText("<color=#FF2D6D> " + played +
+                              "Not Enough Coins</color> – Reduce Your Bet or Get More Coins");
+  instance->PopupShow(playedGames == 0);
+  TrackNotEnoughCredits();
+}
+
+void NotEnoughCreditsMessage::OnEnable() {
+  MessageBanner::OnEnable();
+  // TODO(wire): Hide on GotCoinsOverlay::OnOpened
+  // TODO(wire): Hide on CheckoutTicketsOverlay::OnMessageHide
+  // TODO(wire): Hide on Shop::OnShow
+}
+
+void NotEnoughCreditsMessage::TrackNotEnoughCredits() {
+  // TODO(wire): FirebaseEventCreator::LogEvent("Out_of_Coins")
+}

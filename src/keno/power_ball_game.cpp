@@ -1,0 +1,27 @@
+#include "keno/power_ball_game.h"
+
+#include "foundation/audio_names.h"
+#include "keno/number_field.h"
+#include "platform/audio.h"
+
+namespace {
+
+constexpr double kPowerMultiplier = 4;
+
+}  // namespace
+
+void PowerBallGame::DropBall(int index) {
+  if (index != powerBallIndex) return BaseGame::DropBall(index);
+
+  const int number = randomComputerRolls[index];
+  const bool hit = IsPick(number);
+  if (hit) Audio::Play(AudioNames::shockBolt);
+  specialWinEarningMultiplier = hit ? kPowerMultiplier : 1;
+  OnDropNumber.Invoke(number, static_cast<int>(LookOf(number, powerBallLook)), true);
+  OnInitBonusUI.Invoke(hit ? BonusUIState::Fire_PowerHit : BonusUIState::Fire_PowerMiss, number);
+}
+
+void PowerBallGame::ToggleNumberField(int number) {
+  if (!IsBallAt(powerBallIndex, number)) return BaseGame::ToggleNumberField(number);
+  FieldOf(number).ToggleSpecialCatch(false);
+}
