@@ -2,6 +2,7 @@
 
 #include "lobby/loader.h"
 #include "platform/scene_manager.h"
+#include "scenes/keno/mode_templates.h"
 #include "scenes/kit/inputs.h"
 
 void RegisterScenes() {
@@ -10,7 +11,9 @@ void RegisterScenes() {
   SceneManager::Register(std::string(kStartScene), BuildStartScene);
   SceneManager::Register(std::string(Loader::kLoadingScene), BuildLoadingScene);
   SceneManager::Register(Loader::SceneName(Loader::LoadTarget::Lobby), BuildLobbyScene);
+  SceneManager::Register(Loader::SceneName(Loader::LoadTarget::Game), BuildGameScene);
   SceneManager::Register("KitGallery", BuildKitGallery);
+  RegisterModeTemplates();
 
   SceneManager::Persistent().Instantiate(Kit::AddInputBar);
 }

@@ -12,5 +12,6 @@ void RegisterScenes();
 void BuildStartScene(SceneObject& root);
 void BuildLoadingScene(SceneObject& root);
 void BuildLobbyScene(SceneObject& root);
+void BuildGameScene(SceneObject& root);
 /// A sample of each widget of the kit, for developers: `starnolia-drive --scene KitGallery`.
 void BuildKitGallery(SceneObject& root);

@@ -80,6 +80,7 @@ void ButtonSkin::Show() {
   panel->style = FaceStyle(paint, panel->style.radius, pressed);
   face->SetAnchoredPosition({0, kLipHeight / 2 - (pressed ? kPressDepth : 0)});
   if (label) label->color = paint.ink;
+  if (caption) caption->color = paint.ink.WithAlpha(0.85f);
   if (icon && icon->picture && icon->picture->name.starts_with("icons/")) icon->color = paint.ink;
 }
 
@@ -108,6 +109,15 @@ ButtonSkin& AddButton(SceneObject& parent, std::string name, const ButtonFace& f
     AddIconAndLabel(skin, face, style);
   }
   skin.SetTone(face.tone);
+  return skin;
+}
+
+ButtonSkin& AddCaptionedButton(SceneObject& parent, std::string name, const ButtonFace& face,
+                               std::string caption, const LayoutRect& place) {
+  ButtonSkin& skin = AddButton(parent, std::move(name), face, place);
+  skin.face->Children().front()->SetLayout(At::Span({0, 0.36f}, {1, 0.92f}, Insets::Sides(14, 0)));
+  skin.caption = &AddText(*skin.face, std::move(caption), Theme::kLabel.Sized(23),
+                          At::Span({0, 0.08f}, {1, 0.38f}, Insets::Sides(14, 0)));
   return skin;
 }
 

@@ -25,6 +25,7 @@ class ButtonSkin : public Component {
   SceneObject* face = nullptr;  ///< Moves with a press; put the button's contents here.
   Panel* panel = nullptr;       ///< None for a pressable.
   Text* label = nullptr;
+  Text* caption = nullptr;
   Image* icon = nullptr;
 
   /// Adds a listener to the button: a method of `owner`, or a lambda that belongs to it.
@@ -53,6 +54,10 @@ struct ButtonFace {
 
 /// A raised button. `name` is what the driver taps.
 ButtonSkin& AddButton(SceneObject& parent, std::string name, const ButtonFace& face, const LayoutRect& place);
+
+/// A raised button with a small second line below its label or its icon.
+ButtonSkin& AddCaptionedButton(SceneObject& parent, std::string name, const ButtonFace& face,
+                               std::string caption, const LayoutRect& place);
 
 /// A round button with one of icons/.
 ButtonSkin& AddIconButton(SceneObject& parent, std::string name, std::string_view icon,

@@ -1,6 +1,22 @@
 #include "scenes/kit/effects.h"
 
 namespace Kit {
+namespace {
+
+/// Sits on its target's parent, since it must run while the target is off.
+class ConditionalShow : public Component {
+ public:
+  ConditionalShow(SceneObject& target, std::function<bool()> condition)
+      : target(target), condition(std::move(condition)) {}
+
+ private:
+  void OnLateUpdate() override { target.SetActive(condition()); }
+
+  SceneObject& target;
+  std::function<bool()> condition;
+};
+
+}  // namespace
 
 Animation& PlayOnEnable(SceneObject& object, float seconds) {
   auto& animator = object.Add<Animator>();
@@ -29,6 +45,11 @@ void Bob(SceneObject& object, float height, float seconds) {
 void PopIn(SceneObject& object, float delay) {
   constexpr float kSeconds = 0.3f;
   PlayOnEnable(object, delay + kSeconds).Scale(object, {{delay, 0}, {delay + kSeconds, 1, Ease::OutBack}});
+}
+
+void ShowWhile(SceneObject& object, std::function<bool()> condition) {
+  object.SetActive(false);
+  object.Parent()->Add<ConditionalShow>(object, std::move(condition));
 }
 
 Image& AddGlow(SceneObject& parent, Color color, const LayoutRect& place) {

@@ -17,6 +17,9 @@ void Bob(SceneObject& object, float height = 10, float seconds = 2.6f);
 /// Springs up from nothing each time it is switched on.
 void PopIn(SceneObject& object, float delay = 0);
 
+/// Keeps the object switched on exactly while the condition holds.
+void ShowWhile(SceneObject& object, std::function<bool()> condition);
+
 Image& AddGlow(SceneObject& parent, Color color, const LayoutRect& place);
 /// A slowly turning sunburst over a glow, to stand behind a prize.
 SceneObject& AddRays(SceneObject& parent, Color color, const LayoutRect& place);
