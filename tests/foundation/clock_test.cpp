@@ -2,6 +2,8 @@
 #include "foundation/foundation_test.h"
 #include "foundation/qb_network.h"
 #include "foundation/qb_time.h"
+#include "platform/backend_client.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -28,6 +30,25 @@ TEST_F(Clock, FollowsTheServerFromTheNextFrameOnStandardTime) {
 
   QBTime::GetServerTime();
   EXPECT_FALSE(QBTime::HasReceivedServerTime());
+}
+
+TEST_F(Clock, AsksTheBackendOnceLoggedInAndAgainAfterAnOutage) {
+  NewObject().Add<QBNetwork>();
+  QBTime::GetServerTime();
+  EXPECT_FALSE(QBTime::IsRequestingTimeFromServer());
+
+  auto& backend = Services::Get<BackendClient>();
+  backend.LoginWithAndroidDeviceID("device", {"starnolia", true}, {});
+  WaitUntil([&] { return backend.IsClientLoggedIn(); }, 5);
+  SetOnline(false);
+  QBTime::GetServerTime();
+  Wait(3);
+  EXPECT_THAT(TakeLog(), testing::Contains(testing::StartsWith("Error while getting Time")));
+  EXPECT_FALSE(QBTime::HasReceivedServerTime());
+
+  SetOnline(true);
+  WaitUntil(QBTime::HasReceivedServerTime, 2);
+  EXPECT_NEAR((QBTime::UtcNow() - DateTime::UtcNow()).TotalSeconds(), 0, 1);
 }
 
 TEST_F(Clock, ParsesTheFallbackFormats) {
