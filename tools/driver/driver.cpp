@@ -126,9 +126,7 @@ void Driver::Away(double seconds) {
   engine.RunFrame(seconds);
 }
 
-std::string Driver::Get(const std::string& key) {
-  return Quillbrook::Utils::QBPlayerPrefs::GetString(key);
-}
+std::string Driver::Get(const std::string& key) { return Quillbrook::Utils::QBPlayerPrefs::GetString(key); }
 
 void Driver::Set(const std::string& key, const std::string& value) {
   GlobalsAccessor::SetUsingEncryption(true);  // or a first start would write the default over it
