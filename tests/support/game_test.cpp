@@ -149,3 +149,12 @@ testing::AssertionResult GameTest::Shows(std::string_view text) {
 testing::AssertionResult GameTest::CanTap(std::string_view name) {
   return testing::AssertionResult(ScreenReader::CanTap(name)) << DescribeScreen();
 }
+
+void GameTest::StartInLobby() {
+  Start();
+  WaitForButton("claim");
+  Tap("claim");
+  WaitForButton("continue");
+  Tap("continue");
+  WaitForButton("mode-Classic");
+}

@@ -1,0 +1,91 @@
+#include "foundation/globals_accessor.h"
+#include "lobby/favorite_game_mode_parser.h"
+#include "lobby/got_coins_overlay.h"
+#include "lobby/loader.h"
+#include "support/game_test.h"
+
+namespace {
+
+using StartTest = GameTest;
+
+TEST_F(StartTest, TheWelcomeBonusWaitsAcrossRestartsAndIsPaidOnce) {
+  EarlierSession(
+      [&] {
+        Start();
+        WaitForButton("claim");
+      },
+      Ending::Crash);
+  EarlierSession(
+      [&] {
+        Start();
+        WaitForButton("claim");
+        Tap("claim");
+      },
+      Ending::Crash);
+
+  Start();
+  WaitForText("$100.00");
+  EXPECT_FALSE(Shows("WELCOME"));
+  EXPECT_EQ(Get("CASH"), "10000");
+  EXPECT_EQ(Get("APP_STARTS"), "3");
+  EXPECT_EQ(Get("GAME_SPEED"), "2");
+}
+
+TEST_F(StartTest, TheContactButtonOpensAMailAboutTheDevice) {
+  Start();
+  Tap("contact");
+  EXPECT_THAT(
+      GetDevice().openedUrls,
+      testing::ElementsAre(testing::MatchesRegex(
+          R"(mailto:support@[a-z.]+\?subject=Starnolia%20Feedback&body=%0a%0a-{22}%0aDevice%20Info%3a%0a[^ +]+-{22})")));
+}
+
+TEST_F(StartTest, EveryRewardAnimationEndsOnTheNewBalanceEvenWhenItInterruptsAnother) {
+  StartInLobby();
+  for (int type = 0; type < 10; ++type) {
+    GotCoinsOverlay::Grant(1, CashEarnedType::None);
+    Wait(0.3 * type);
+    GotCoinsOverlay::Grant(99'999'999, CashEarnedType::None, static_cast<CoinAnimType>(type));
+    Back();
+    EXPECT_TRUE(GotCoinsOverlay::IsActive());
+    WaitForButton("continue");
+    Wait(0.5);
+    const std::string balance = type < 9 ? "$" + std::to_string(type + 1) + ",000,100.00" : "$10,000,100.00";
+    EXPECT_THAT(Texts(), testing::Contains(balance).Times(2));  // the overlay's box and the lobby's
+    Back();
+    EXPECT_FALSE(GotCoinsOverlay::IsActive());
+  }
+}
+
+TEST_F(StartTest, AChangeOfSceneAlwaysEndsWithOneSceneAndCanBeFollowedByAnother) {
+  StartInLobby();
+  const auto expectOneLobby = [&] {
+    Wait(2);
+    EXPECT_EQ(SceneManager::World().Children().size(), 2u);  // beside the persistent objects
+    EXPECT_TRUE(CanTap("mode-Classic"));
+  };
+  for (int frames = 0; frames < 60; frames += 3) {  // asked again at every stage of a change
+    Loader::GoTo(Loader::LoadTarget::Lobby);
+    RunFrames(frames);
+    Loader::GoTo(Loader::LoadTarget::Lobby);
+    expectOneLobby();
+  }
+
+  Loader::GoTo(Loader::LoadTarget::Lobby);
+  SceneManager::LoadScene("Lobby");  // as the start scene does, which takes the cover away
+  expectOneLobby();
+  SceneManager::LoadScene("Lobby");
+  Loader::GoTo(Loader::LoadTarget::Lobby);
+  WaitUntil(Loader::IsLoading);
+  expectOneLobby();
+}
+
+TEST_F(StartTest, DamagedPlayCountsArePaddedAndTheFirstLargestIsTheFavourite) {
+  StartInLobby();
+  Set("GAMEMODES_PLAYED_LIST", "3,x,5,4,-9");
+  FavoriteGameModeParser::ModePlayed(GameModeType::TripleTrouble, 1);
+  EXPECT_EQ(Get("GAMEMODES_PLAYED_LIST"), "3,0,5,5,0,0,0,0");
+  EXPECT_EQ(FavoriteGameModeParser::FavoriteModeTuple(), std::pair(GameModeType::Dizovezuz, 5));
+}
+
+}  // namespace
