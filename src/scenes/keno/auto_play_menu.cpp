@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::array kRoundCounts{100, 50, 25, 10};
-constexpr Vec2 kChoiceSize{0, 96};
 
 SceneObject& AddChoices(SceneObject& column, GameBottomUI& controls, bool hasFreeGames) {
   constexpr LayoutRect kPlace{
@@ -30,7 +29,7 @@ SceneObject& AddChoices(SceneObject& column, GameBottomUI& controls, bool hasFre
     const std::string count = std::to_string(rounds);
     Kit::AddButton(sheet, "auto-" + count,
                    {.label = count + " <size=60%>GAMES</size>", .tone = Kit::Tone::Gold, .textSize = 52},
-                   At::Center({}, kChoiceSize))
+                   At::Size(0, 96))
         .OnClick(controls, [&controls, rounds] { controls.OnPickAutoModePressed(rounds); });
   }
   return sheet;
@@ -42,9 +41,9 @@ void BuildAutoPlayMenu(SceneObject& parent, GameBottomUI& controls) {
   SceneObject& menu = parent.AddChild("AutoPlayMenu", At::Fill());
   menu.SetActive(false);
   controls.autoMenuButtonHolder = &menu;
-  Kit::AddDimmer(menu, Theme::kNight.WithAlpha(0.55f))
-      .Add<Button>()
-      .onClick.AddListener(&controls, &GameBottomUI::OnReturnFromAutoModeMenuPressed);
+  SceneObject& dimmer = Kit::AddDimmer(menu, Theme::kNight.WithAlpha(0.55f));
+  dimmer.name = "auto-dismiss";
+  dimmer.Add<Button>().onClick.AddListener(&controls, &GameBottomUI::OnReturnFromAutoModeMenuPressed);
 
   SceneObject& bar = menu.AddChild("Bar", At::BottomEdge(Theme::kBottomBarHeight));
   SceneObject& column = AddColumns(bar, kControlHeight).right;

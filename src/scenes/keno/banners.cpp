@@ -30,7 +30,7 @@ Message& AddBanner(SceneObject& parent, Text* Message::*text, std::string_view i
 }  // namespace
 
 NotEnoughCreditsMessage& BuildNotEnoughCreditsBanner(SceneObject& parent) {
-  return AddBanner(parent, &NotEnoughCreditsMessage::infoText, "icons/warning", Theme::kWarning, 1360);
+  return AddBanner(parent, &NotEnoughCreditsMessage::infoText, "icons/warning", Theme::kWarning, 1136);
 }
 
 SelectionInfoMessage& BuildSelectionInfoBanner(SceneObject& parent) {

@@ -40,10 +40,10 @@ NumberField& BuildCell(SceneObject& parent, int number, const CellBadges& badges
 /// A row of lamps, along which a wave of light runs outwards with each ball.
 void AddLamps(SceneObject& strip, Color accent) {
   constexpr int kLampsPerSide = 14;
-  constexpr float kPitch = 38;
+  constexpr float kPitch = 37.5f;
   constexpr float kLag = 0.012f;
   constexpr float kGlowSeconds = 0.12f;
-  const Color resting = accent.WithAlpha(0.3f);
+  const Color resting = accent.WithAlpha(0.42f);
   const Color lit = Lerp(accent, Theme::kWhite, 0.5f);
 
   SceneObject& lamps = strip.AddChild("Lamps", At::Fill());
@@ -71,7 +71,7 @@ void BuildHint(SceneObject& parent, Color accent) {
   AddLamps(strip, accent);
   auto& hint = strip.Add<CenterGame>();
 
-  hint.infoTextObject = &AddSign(strip, accent, 880);
+  hint.infoTextObject = &AddSign(strip, accent, 862);
   hint.infoText = &Kit::AddText(*hint.infoTextObject, "", Theme::kLabel.Sized(34).Colored(Theme::kWhite),
                                 At::Fill(Insets::Sides(Theme::kGap, 0)));
 

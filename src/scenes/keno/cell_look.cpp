@@ -44,7 +44,7 @@ void Dress(const CellParts& parts, const PictureRef& face, const PictureRef& bad
   parts.badge.picture = badge;
   parts.badge.Object().SetActive(badge != nullptr);
   parts.number.color = ink;
-  parts.number.Object().SetAnchoredPosition({badge ? parts.cell.Size().x * 0.19f : 0, 1});
+  parts.number.Object().SetAnchoredPosition({badge ? parts.cell.Size().x * 0.16f : 0, 1});
   parts.number.Object().SetScale(badge ? 0.84f : 1);
 }
 
@@ -64,7 +64,7 @@ void AddState(Animator& animator, const CellParts& parts, const CellState& state
     return;
   }
   animation.ShowBetween(ring, 0, state.seconds)
-      .Scale(ring, {{0, 0.5f}, {state.seconds, 1.4f, Ease::OutCubic}})
+      .Scale(ring, {{0, 0.5f}, {state.seconds, 1.15f, Ease::OutCubic}})
       .Tint(parts.ring, {{0, state.flash}, {state.seconds, state.flash.WithAlpha(0), Ease::InQuad}});
 }
 
@@ -79,7 +79,7 @@ CellLook AddCellLook(SceneObject& cell, const CellBadges& badges) {
   Image& face = Kit::AddImage(cell, kStates[0].picture);
   face.fit = Image::Fit::Stretch;
   Image& badge = face.Object()
-                     .AddChild("Badge", At::Center({-size.x * 0.25f, 3}, {size.y * 0.8f, size.y * 0.8f}))
+                     .AddChild("Badge", At::Center({-size.x * 0.29f, 3}, {size.y * 0.8f, size.y * 0.8f}))
                      .Add<Image>();
   Text& number =
       Kit::AddText(face.Object(), "", Theme::kFigure.Sized(size.y * 0.52f).Colored(kRestingNumber));

@@ -15,6 +15,7 @@ constexpr LayoutRect kLeadPlace = At::Center({0, 140}, {900, 110});
 constexpr LayoutRect kAmountPlace = At::Center({0, -10}, {900, 240});
 constexpr LayoutRect kUnitPlace = At::Center({0, -160}, {900, 100});
 constexpr LayoutRect kRibbonPlace = At::Bottom({0, -46}, {860, 92});
+constexpr LayoutRect kConfettiPlace = At::Size(700, 100);
 constexpr TextStyle kAmountStyle = Theme::kAmount.Sized(210);
 constexpr TextStyle kUnitStyle = Theme::kTitle.Sized(80);
 
@@ -64,11 +65,11 @@ BonusGameStartOverlay& BuildFreeGamesStartOverlay(SceneObject& parent, std::stri
                                                   Color accent) {
   const auto [overlay, sheet] =
       AddAnnouncement<BonusGameStartOverlay>(parent, "FreeGamesStart", emblem, accent);
+  Kit::AddConfetti(sheet, kConfettiPlace);
   Kit::AddText(sheet, "You have won", Theme::kScript.Sized(80), kLeadPlace);
   overlay.bonusGameAmountText = &Kit::AddText(sheet, "", kAmountStyle, kAmountPlace);
   Kit::AddText(sheet, "FREE GAMES", kUnitStyle, kUnitPlace);
   overlay.bonusGameConditionText = &AddRibbon(sheet, "");
-  Kit::AddConfetti(sheet, At::Size(700, 100));
   return overlay;
 }
 
@@ -76,11 +77,11 @@ BonusGameFinishOverlay& BuildFreeGamesFinishOverlay(SceneObject& parent, std::st
                                                     Color accent) {
   const auto [overlay, sheet] =
       AddAnnouncement<BonusGameFinishOverlay>(parent, "FreeGamesFinish", emblem, accent);
+  overlay.congrats = &sheet.AddChild("Congratulations", At::Fill());
+  Kit::AddConfetti(*overlay.congrats, kConfettiPlace);
+  AddRibbon(*overlay.congrats, "CONGRATULATIONS!");
   Kit::AddText(sheet, "Your free games paid", Theme::kScript.Sized(80), kLeadPlace);
   overlay.creditsWon = &Kit::AddText(sheet, "", kAmountStyle, kAmountPlace);
   Kit::AddText(sheet, "CREDITS", kUnitStyle, kUnitPlace);
-  overlay.congrats = &sheet.AddChild("Congratulations", At::Fill());
-  AddRibbon(*overlay.congrats, "CONGRATULATIONS!");
-  Kit::AddConfetti(*overlay.congrats, At::Size(700, 100));
   return overlay;
 }

@@ -36,8 +36,8 @@ constexpr PanelStyle NeonPlate(Color accent, float radius) {
 /// A dark pane whose rim is tinged with a mode's colour.
 constexpr PanelStyle TintedGlass(Color accent) {
   PanelStyle style = kGlass;
-  style.top = Lerp(Color::Hex(0x1e0e5a), accent, 0.1f).WithAlpha(0.82f);
-  style.bottom = kNight.WithAlpha(0.82f);
+  style.top = Lerp(Color::Hex(0x0c0430), accent, 0.1f).WithAlpha(0.86f);
+  style.bottom = kNight.WithAlpha(0.86f);
   style.rimTop = Lerp(accent, kWhite, 0.3f).WithAlpha(0.85f);
   style.rimBottom = accent.WithAlpha(0.4f);
   return style;

@@ -88,7 +88,7 @@ void Register(GameModeType mode, const ModeFeature& feature, const CellBadges& b
 void RegisterModeTemplates() {
   using enum GameModeType;
   Register<KenoClassic>(Classic, {"brand/icon", "20 OF 80", "The more spots you catch, the more you win"});
-  Register<KenoVidirir>(Vidirir, {"specials/egg", "DINO EGGS", "Hatch 2: wins 4X\nHatch 3: wins 10X"},
+  Register<KenoVidirir>(Vidirir, {"specials/egg", "DINO EGGS", "Hatch two for 4X,\nor all three\nfor 10X"},
                         {"specials/egg", "specials/egg_hatched"});
   Register<KenoDizovezuz>(Dizovezuz,
                           {"specials/scarab", "SCARAB", "Win with the last ball for 12 free games at 2X"},
@@ -98,7 +98,7 @@ void RegisterModeTemplates() {
       {"specials/scarab_gold", "SCARAB", "Win with the last ball for 12 free games at 3X to 5X"},
       {"specials/scarab_gold", "specials/scarab_gold"});
   Register<KenoTripleTrouble>(TripleTrouble,
-                              {"specials/devil", "3 DEVILS", "Draw all three for 3 free games at 3X"},
+                              {"specials/devil", "3 DEVILS", "Draw all three\nfor 3 free games\nthat pay 3X"},
                               {"specials/devil", "specials/devil"});
   Register<KenoPower>(Power, {"specials/lightning", "POWER BALL", "Catch the last ball to win 4X as much"},
                       {"specials/lightning", "specials/lightning"});

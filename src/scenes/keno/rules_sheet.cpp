@@ -73,7 +73,7 @@ void AddRulesPage(SceneObject& body, RulesPopup& popup) {
   popup.secondRuleSetText = &AddProse(content);
 }
 
-/// Column 0 and row -1 are the scales.
+/// The scales lie at 0 picks and at -1 catches.
 LayoutRect GridPlace(int picks, int catches) {
   const Vec2 corner =
       kGridOrigin + Vec2{static_cast<float>(picks - 1), static_cast<float>(catches)} * kGridCell;
