@@ -68,6 +68,7 @@ TEST_F(KenoScreenTest, EveryModeShowsTheWholeDrawByTheTimeItIsPaid) {
     Tap("quick-pick");
     landed = 0;
     Tap("start");
+    EXPECT_FALSE(CanTap("start"));
     WaitUntil([] { return !Game().IsRevealing(); });
 
     EXPECT_EQ(landed, BaseGame::computerRolls);

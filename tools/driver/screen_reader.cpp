@@ -19,12 +19,17 @@ Rect VisiblePart(const Placement& placement) {
   return placement.toScreen.MapBounds(placement.rect).Intersection(placement.clip);
 }
 
+/// A disabled button counts as such even when a trigger beside it still hears of presses.
 bool Accepts(const SceneObject& object, Gesture gesture) {
-  return std::ranges::any_of(object.Components(), [gesture](const auto& component) {
+  bool taken = false;
+  for (const auto& component : object.Components()) {
     const auto* target = dynamic_cast<const PointerTarget*>(component.get());
-    return target && target->IsLive() && target->Interactable() &&
-           (gesture == Gesture::Press ? target->TakesPresses() : target->TakesDrags());
-  });
+    if (!target || !target->IsLive()) continue;
+    if (gesture == Gesture::Press ? !target->TakesPresses() : !target->TakesDrags()) continue;
+    if (!target->Interactable()) return false;
+    taken = true;
+  }
+  return taken;
 }
 
 /// Why the gesture would not reach the object at that point; nothing when it would.
