@@ -16,7 +16,7 @@ constexpr std::array kRowTones{Kit::Tone::Cyan, Kit::Tone::Violet, Kit::Tone::Pi
 void AddLevel(SceneObject& grid, BetSelectionOverlayPopup& popup, int level) {
   const Kit::Tone tone = kRowTones[level / kColumns % kRowTones.size()];
   Kit::ButtonSkin& skin =
-      Kit::AddButton(grid, "bet-level-" + std::to_string(level), {.tone = tone, .textSize = 48}, {});
+      Kit::AddButton(grid, "bet-level-" + std::to_string(level), {.tone = tone, .textSize = 42}, {});
   skin.OnClick(popup, [&popup, level] { popup.OnBetValueButtonPressed(level); });
   popup.betSelectionButtons.push_back(&skin.Object());
   popup.betSelectionTexts.push_back(skin.label);

@@ -89,7 +89,7 @@ void BuildHint(SceneObject& parent, Color accent) {
 
 std::vector<NumberField*> BuildBoard(SceneObject& parent, Color accent, const CellBadges& badges) {
   PanelStyle pane = Theme::Neon(Theme::TintedGlass(accent), accent);
-  pane.top.a = pane.bottom.a = 0.6f;
+  pane.top.a = pane.bottom.a = 0.74f;
   SceneObject& board = Kit::AddPanel(parent, pane).Object();
   BuildHint(board, accent);
 

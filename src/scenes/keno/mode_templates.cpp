@@ -100,9 +100,9 @@ void RegisterModeTemplates() {
   Register<KenoTripleTrouble>(TripleTrouble,
                               {"specials/devil", "3 DEVILS", "Draw all three\nfor 3 free games\nthat pay 3X"},
                               {"specials/devil", "specials/devil"});
-  Register<KenoPower>(Power, {"specials/lightning", "POWER BALL", "Catch the last ball to win 4X as much"},
+  Register<KenoPower>(Power, {"specials/lightning", "POWER BALL", "Catch the last\nball to win\n4X as much"},
                       {"specials/lightning", "specials/lightning"});
   Register<KenoFirePower>(FirePower,
-                          {"specials/fire", "POWER BALL", "Catch the first ball to win 4X as much"},
+                          {"specials/fire", "POWER BALL", "Catch the first\nball to win\n4X as much"},
                           {"specials/fire", "specials/fire"});
 }
