@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "keno/odd_checker.h"
 #include "platform/config.h"
 
 namespace {
@@ -47,6 +48,13 @@ std::optional<DateTime> ParseUtc(std::string_view text) {
   return DateTime::TryParse(text, DateTime::Zoned::ToUtc);
 }
 
+std::optional<std::string> ParseOddsChecker(std::string_view name) {
+  for (const GameModeType mode : OddChecker::kModes) {
+    if (name == ToString(mode)) return OddChecker::SceneName(mode);
+  }
+  return std::nullopt;
+}
+
 struct OptionText {
   const char* name;
   const char* value;
@@ -77,6 +85,10 @@ void AddOptions(CLI::App& parser, Program program, LaunchOptions& options) {
   AddParsed(parser, {"--size", "WxH", "The size of the window (default: 1280x720)"}, options.size, ParseSize);
   AddParsed(parser, {"--device", "KIND", "Behave as on android (default), fireos, ios or in the editor"},
             options.device, ParseDevice);
+  AddParsed(parser,
+            {"--odds-checker", "MODE",
+             "Simulate the returns of Classic, Vidirir, Dizovezuz, TripleTrouble or DizovezuzMax"},
+            options.scene, ParseOddsChecker);
   if (isGame) {
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen; F11 switches");
     return;

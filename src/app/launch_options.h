@@ -16,11 +16,11 @@ struct LaunchOptions {
   PixelSize size{1280, 720};
   bool fullscreen = false;
   DevicePlatform device = DevicePlatform::Android;
+  std::string scene;  ///< Empty for the start scene.
 
   // For the driver and the tests.
   std::optional<std::uint64_t> seed;
   std::optional<DateTime> now;  ///< UTC.
-  std::string scene;            ///< Empty for the start scene.
 };
 
 enum class Program { Game, Driver };

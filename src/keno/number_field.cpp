@@ -39,7 +39,9 @@ void NumberField::OnEndPointing() { wasPressed = false; }
 
 /// No cell hears the end of a swipe that began beside the board.
 Routine NumberField::EndDragOnRelease() {
-  while (Input::PointerHeld()) co_await NextFrame{};
+  do {
+    co_await NextFrame{};
+  } while (Input::PointerHeld() && !Input::PointerPressedThisFrame());
   EndDrag();
 }
 

@@ -3,6 +3,7 @@
 #include "lobby/loader.h"
 #include "platform/scene_manager.h"
 #include "scenes/keno/mode_templates.h"
+#include "scenes/keno/odd_checker_scene.h"
 #include "scenes/kit/inputs.h"
 
 void RegisterScenes() {
@@ -12,6 +13,7 @@ void RegisterScenes() {
   SceneManager::Register(std::string(Loader::kLoadingScene), BuildLoadingScene);
   SceneManager::Register(Loader::SceneName(Loader::LoadTarget::Lobby), BuildLobbyScene);
   SceneManager::Register(Loader::SceneName(Loader::LoadTarget::Game), BuildGameScene);
+  RegisterOddCheckerScenes();
   SceneManager::Register("KitGallery", BuildKitGallery);
   RegisterModeTemplates();
 

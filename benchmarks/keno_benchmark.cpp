@@ -1,0 +1,88 @@
+// What the video Keno screen costs at 1280x720 with no GPU, in its real scene and on a real profile.
+
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "driver/driver.h"
+#include "foundation/globals_accessor.h"
+#include "host/renderer.h"
+#include "host/software_compositor.h"
+#include "keno/base_game.h"
+#include "keno/game_handler.h"
+#include "platform/canvas.h"
+#include "platform/log.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr int kSecondsInAnHour = 3600;
+
+Driver Open(GameModeType mode) {
+  Log::SetPrintThreshold(LogType::Warning);
+  GameHandler::activeGameModeType = mode;
+  return Driver({.scene = "Gamescene", .seed = 1});
+}
+
+void StartEndlessAutoPlay(Driver& driver) {
+  driver.Set("CASH", "1000000000");
+  GlobalsAccessor::SetGameSpeed(3);
+  driver.Start();
+  driver.Wait(1);
+  GameHandler::Game().QuickPick();
+  GameHandler::Game().StartAutoGames(1'000'000);
+}
+
+/// A frame of a reveal at the highest speed, run and painted. The target is 60 frames a second.
+void RevealFrame(benchmark::State& state, GameModeType mode) {
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  Driver driver = Open(mode);
+  StartEndlessAutoPlay(driver);
+  SoftwareCompositor compositor;
+  Renderer renderer(compositor);
+  const auto runFrame = [&] {
+    const auto begin = std::chrono::steady_clock::now();
+    driver.RunFrame();
+    renderer.BeginFrame({Screen::Width(), Screen::Height()});
+    Canvas::PaintAll(renderer);
+    renderer.EndFrame();
+    return Milliseconds(std::chrono::steady_clock::now() - begin).count();
+  };
+  runFrame();  // the loading screen covers the first painting
+
+  std::vector<double> times;
+  for ([[maybe_unused]] auto step : state) {
+    while (!GameHandler::Game().IsRevealing()) runFrame();
+    times.push_back(runFrame());
+    state.SetIterationTime(times.back() / 1000);
+  }
+  std::ranges::sort(times);
+  state.counters["p99ms"] = times[times.size() * 99 / 100];
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(times.size()), benchmark::Counter::kIsRate);
+}
+
+/// An hour of auto-play at the highest speed, unpainted. The target is 20 s.
+void AutoPlayHour(benchmark::State& state, GameModeType mode) {
+  Driver driver = Open(mode);
+  StartEndlessAutoPlay(driver);
+  for ([[maybe_unused]] auto step : state) driver.Wait(kSecondsInAnHour);
+  state.counters["rounds"] = GlobalsAccessor::GamesPlayed();
+  if (!GameHandler::Game().IsAutoGamesActive()) state.SkipWithError("the auto-play has ended");
+}
+
+void OverSomeRounds(benchmark::internal::Benchmark* run) {
+  run->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1200);
+}
+
+void Once(benchmark::internal::Benchmark* run) {
+  run->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(RevealFrame, Classic, GameModeType::Classic)->Apply(OverSomeRounds);
+BENCHMARK_CAPTURE(RevealFrame, FirePower, GameModeType::FirePower)->Apply(OverSomeRounds);
+BENCHMARK_CAPTURE(RevealFrame, DizovezuzMax, GameModeType::DizovezuzMax)->Apply(OverSomeRounds);
+BENCHMARK_CAPTURE(AutoPlayHour, Classic, GameModeType::Classic)->Apply(Once);
+BENCHMARK_CAPTURE(AutoPlayHour, DizovezuzMax, GameModeType::DizovezuzMax)->Apply(Once);
