@@ -78,7 +78,7 @@ class BaseGame : public Component {
   std::vector<LiveNumberField*> liveNumberFields;
   /// The modes with free games need both overlays.
   BonusGameStartOverlay* bonusGameStartOverlay = nullptr;
-  BonusGameFinishOverlay* bonusGameFinishOverlay = nullptr;
+  BonusGameFinishOverlay* bonusGameFinishedOverlay = nullptr;
   /// The parent of Davezavor Evu's multiplier display; unset in the other modes.
   SceneObject* bonusUI = nullptr;
   /// A free-game display of the template's own. All optional: the bottom bar has one.

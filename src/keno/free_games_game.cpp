@@ -38,6 +38,7 @@ void FreeGamesGame::GameWrapUp() {
   // From their winning to their payment, the free games set the pace themselves.
   if (InitBonusGame || DoInitBonusGame || IsBonusGame) return;
   BaseGame::GameWrapUp();
+  // TODO(wire): while BaseGame::simulatorEnabled, an ended DizovezuzMax auto-play is logged and begun anew
 }
 
 void FreeGamesGame::StartBonusGames() {
@@ -56,8 +57,8 @@ void FreeGamesGame::GameWrapUpBonus() {
 }
 
 void FreeGamesGame::FinishBonusGames() {
-  bonusGameFinishOverlay->Show(CashLogic::GetTotalBonusGamesWins(),
-                               Owner(this).Bind([this] { AfterDelayAction(); }));
+  bonusGameFinishedOverlay->Show(CashLogic::GetTotalBonusGamesWins(),
+                                 Owner(this).Bind([this] { AfterDelayAction(); }));
   OnPaytableUpdate.Invoke();
 }
 

@@ -67,7 +67,7 @@ Stage BuildStage(SceneObject& root, BaseGame& game, const ModeFeature& feature, 
   if (HasFreeGames(game.type)) {
     SceneObject& overlays = Kit::AddCanvas(root, "FreeGames", Theme::kFreeGamesOrder);
     game.bonusGameStartOverlay = &BuildFreeGamesStartOverlay(overlays, look.Emblem(), look.accent);
-    game.bonusGameFinishOverlay = &BuildFreeGamesFinishOverlay(overlays, look.Emblem(), look.accent);
+    game.bonusGameFinishedOverlay = &BuildFreeGamesFinishOverlay(overlays, look.Emblem(), look.accent);
   }
   return {columns.middle,
           BuildFeatureCard(columns.left, feature, look.accent, At::BottomEdge(kFeatureHeight)), look.accent};
