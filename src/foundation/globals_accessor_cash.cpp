@@ -5,6 +5,8 @@
 #include "foundation/number_format.h"
 #include "foundation/player_pref_keys.h"
 #include "foundation/qb_player_prefs.h"
+#include "lobby/bucket/bucket_handler.h"
+#include "lobby/stamps/stamp_data.h"
 #include "platform/log.h"
 
 using Quillbrook::Utils::QBPlayerPrefs;
@@ -38,7 +40,7 @@ void GlobalsAccessor::AddCashWithEvent(double amount, CashEarnedType type) {
   const double oldCash = Cash();
   SetCash(oldCash + amount);
   const double newCash = Cash();
-  // TODO(wire): StampData::AddStamp(amount, false), when the type is IAPs
+  if (type == CashEarnedType::IAPs) StampData::AddStamp(amount, false);
 
   if (type == CashEarnedType::Gameplay) {
     OnUpdateAvailableCreditAmountTextWin.Invoke(oldCash, newCash);
@@ -52,6 +54,6 @@ void GlobalsAccessor::RemoveCashWithEvent(double amount, CashSpendType /*type*/)
   // TODO(wire): FirebaseEventCreator::LogCashSpendEvent(amount, type), unless the type is None
   const double oldCash = Cash();
   SetCash(oldCash - amount);
-  // TODO(wire): BucketHandler::AddCoins(amount)
+  BucketHandler::AddCoins(amount);
   OnUpdateAvailableCreditAmountText.Invoke(oldCash, Cash());
 }
