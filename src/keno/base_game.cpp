@@ -18,6 +18,7 @@
 #include "keno/number_field.h"
 #include "keno/number_picker.h"
 #include "keno/selection_info_message.h"
+#include "livekeno/live_number_field.h"
 #include "lobby/favorite_game_mode_parser.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -110,7 +111,7 @@ void BaseGame::OnStart() {
   OnMarksUpdated.Invoke();
   // TODO(wire): ClaimGiftPopup::Show
   for (int number = 1; number <= std::ssize(numberFields); ++number) FieldOf(number).Init(number, *this);
-  // TODO(wire): LiveNumberField::Init on each of liveNumberFields, counting from 1
+  for (int number = 1; LiveNumberField * field : liveNumberFields) field->Init(number++);
   OnInitSetBonusGamePanels.Invoke(false);
   OnNewRoundReadyWithUserInput.Invoke();
   OnHideBonusUI.Invoke();

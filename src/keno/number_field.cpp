@@ -83,8 +83,8 @@ void NumberField::ShowLanding(const char* caughtState, const char* missedState, 
   OnHighlightWinBracket.Invoke(parentGame->currHits);
 }
 
-void NumberField::ToggleCustomState(ButtonStates state) {
+void NumberField::PlayState(Animator& cell, ButtonStates state) {
   constexpr std::array kStates = {animDefault, animPick,    animPickCatched,
                                   animCatch,   animSpecial, animSpecialCatch};
-  if (const auto i = static_cast<std::size_t>(state); i < kStates.size()) animator->Play(kStates[i]);
+  if (const auto i = static_cast<std::size_t>(state); i < kStates.size()) cell.Play(kStates[i]);
 }

@@ -47,7 +47,9 @@ class NumberField : public Component {
   void TogglePick(bool instant);
   void ToggleCatch();
   void ToggleSpecialCatch(bool playHitSound);
-  void ToggleCustomState(ButtonStates state);
+  void ToggleCustomState(ButtonStates state) { PlayState(*animator, state); }
+  /// Does nothing for an unknown state.
+  static void PlayState(Animator& cell, ButtonStates state);
 
  private:
   void Trigger();

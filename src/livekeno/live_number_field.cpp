@@ -1,0 +1,97 @@
+#include "livekeno/live_number_field.h"
+
+#include "foundation/audio_names.h"
+#include "foundation/haptic_feedback_controller.h"
+#include "keno/base_game.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/scene_object.h"
+#include "platform/text.h"
+
+void LiveNumberField::Init(int id, EditTicketsOverlay& editTicketOverlay) {
+  ticketOverlay = &editTicketOverlay;
+  Init(id);
+  TogglePick(true);
+}
+
+void LiveNumberField::Init(int id) {
+  index = id;
+  number->SetText(std::to_string(id));
+  InitSilent();
+}
+
+void LiveNumberField::InitSilent() { animator->Play(animDefault, 1); }
+
+bool LiveNumberField::ActiveState() const {
+  return false;  // TODO(wire): ticketOverlay && ticketOverlay->IsPick(index)
+}
+
+void LiveNumberField::TogglePick(bool instant) {
+  animator->Play(ActiveState() ? animPick : animDefault, instant ? 1 : 0);
+}
+
+void LiveNumberField::ToggleCatch(bool instant) {
+  BaseGame::HasResetFields = false;
+  animator->Play(animCatch, instant ? 1 : 0);
+}
+
+void LiveNumberField::ToggleSpecialCatch(bool playHitSound) {
+  if (!ActiveState()) {
+    Audio::Play(AudioNames::number_miss_live);
+    return animator->Play(animSpecial);
+  }
+  if (playHitSound) Audio::Play(AudioNames::number_hit_live);
+  HapticFeedbackController::TriggerFeedback(iOSFeedbackType::ImpactLight);
+  animator->Play(animSpecialCatch);
+}
+
+void LiveNumberField::ToggleCustomState(ButtonStates state) { NumberField::PlayState(*animator, state); }
+
+void LiveNumberField::SetGlow(bool shown) {
+  for (SceneObject* glow : glowElements) glow->SetActive(shown);
+}
+
+void LiveNumberField::OnButtonPressed() {
+  if (isEdit && !IsDragging) Toggle();
+}
+
+void LiveNumberField::BeginDrag() {
+  if (!isEdit) return;
+  if (!std::exchange(IsDragging, true)) StartRoutine(EndDragOnRelease());
+  if (!wasPressed) Toggle();
+}
+
+void LiveNumberField::TriggerDragged() {
+  if (Input::TouchCount() == 1) BeginDrag();
+}
+
+void LiveNumberField::EndDrag() {
+  if (isEdit) IsDragging = false;
+}
+
+void LiveNumberField::OnEndPointing() { wasPressed = false; }
+
+/// No cell hears the end of a swipe that began beside the board.
+Routine LiveNumberField::EndDragOnRelease() {
+  do {
+    co_await NextFrame{};
+  } while (Input::PointerHeld() && !Input::PointerPressedThisFrame());
+  EndDrag();
+}
+
+/// A show can close the editor under the player's finger.
+void LiveNumberField::OnDisable() {
+  EndDrag();
+  OnEndPointing();
+}
+
+void LiveNumberField::Toggle() {
+  if (BaseGame::IsGameActive || BaseGame::IsBonusGame) return;
+  wasPressed = true;
+  OnMessageHide.Invoke();
+  Audio::Play(AudioNames::ButtonTap);
+  // TODO(wire): ticketOverlay->TogglePicks(index);
+  TogglePick(false);
+  OnButtonTriggered.Invoke();
+}

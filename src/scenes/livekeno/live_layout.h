@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/layout_rect.h"
+#include "scenes/mode_looks.h"
+#include "scenes/theme.h"
+
+/// How the live screen is divided.
+///
+///     | home menu info   MINOR   GRAND   MAJOR    balance settings |
+///     | last numbers,       host, or the board           | winners |
+///     | or the host                                      |         |
+///     |                          tickets                           |
+///     | chat |                   buttons                           |
+namespace LiveLayout {
+
+constexpr Color kAccent = LookOf(GameModeType::LiveKeno).accent;
+
+// The canvases, from the back to the front. The popups follow at `Theme::kPopupOrder`.
+constexpr int kStageOrder = Theme::kScreenOrder;
+constexpr int kRackOrder = Theme::kScreenOrder + 1;  ///< Also the result panel.
+constexpr int kTopBarOrder = Theme::kScreenOrder + 2;
+constexpr int kChatOrder = Theme::kScreenOrder + 3;
+constexpr int kCoinsOrder = Theme::kScreenOrder + 4;  ///< Coins on their way to the balance.
+constexpr int kLoaderOrder = Theme::kScreenOrder + 5;
+constexpr int kNoticeOrder = Theme::kPopupOrder + 1;  ///< Banners, which the ticket editor raises too.
+
+// On a canvas.
+
+/// During a show the tickets stay within this, risen or not. With a result they may rise over the stage.
+constexpr float kRackHeight = 340;
+constexpr LayoutRect kRack = At::BottomEdge(kRackHeight);
+/// The lowest part of the rack, which its buttons share with the chat.
+constexpr float kButtonRowHeight = 108;
+/// The closed chat. It opens upward, over the rack and the stage.
+constexpr Vec2 kChatBarSize{440, 84};
+constexpr LayoutRect kChatCorner = At::BottomLeft({Theme::kGap, Theme::kSmallGap}, kChatBarSize);
+/// At least 1920 by 612.
+constexpr LayoutRect kStage = At::Fill({.top = Theme::kTopBarHeight, .bottom = kRackHeight});
+
+// In the top bar.
+
+constexpr LayoutRect kJackpots = At::Center({-64, 0}, {1120, Theme::kTopBarHeight});
+
+// On the stage.
+
+constexpr Vec2 kBoardCellSize{90, 68};
+constexpr Vec2 kBoardSize{kBoardCellSize.x * 10 + 28, kBoardCellSize.y * 8 + 28};
+constexpr LayoutRect kBoard = At::Center({30, 0}, kBoardSize);
+
+/// A column of the stage between two distances from its middle, which takes half of a tall screen's extra
+/// height.
+constexpr LayoutRect Column(float left, float right) {
+  constexpr float kOverhang = 612 / 4.0f - kBoardSize.y / 2;
+  return At::Span({0.5f, 0.25f}, {0.5f, 0.75f}, {left, kOverhang, -right, kOverhang});
+}
+constexpr LayoutRect kBreakScreen = Column(-936, -376);
+constexpr LayoutRect kWinners = Column(510, 936);
+
+}  // namespace LiveLayout
