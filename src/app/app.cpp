@@ -34,6 +34,8 @@ App::App(LaunchOptions launchOptions, std::unique_ptr<Device> device, std::uniqu
 
   device->info = Describe(options.device);
   device->info.uniqueIdentifier = profile.DeviceIdentifier();
+  if (options.device == DevicePlatform::Android) device->info.advertisingId = "simulated-advertising-id";
+  device->info.launchExtras = options.extras;
   Services::Provide<Device>(std::move(device));
   Services::Provide<Http>(std::move(http));
   Services::Provide<SecureStore>(std::make_unique<FileSecureStore>(profile.Path() / "secrets.sqlite"));

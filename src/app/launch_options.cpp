@@ -72,6 +72,21 @@ void AddParsed(CLI::App& parser, OptionText text, Target& target, Parse parse) {
   parser.add_option_function<std::string>(text.name, store, text.help)->type_name(text.value);
 }
 
+void AddExtras(CLI::App& parser, LaunchOptions& options) {
+  const auto store = [&options](const std::vector<std::string>& extras) {
+    for (const std::string& extra : extras) {
+      const std::size_t equals = extra.find('=');
+      if (equals == 0 || equals == std::string::npos)
+        throw CLI::ValidationError("--extra", fmt::format("\"{}\" is not a valid KEY=VALUE", extra));
+      options.extras[extra.substr(0, equals)] = extra.substr(equals + 1);
+    }
+  };
+  parser
+      .add_option_function<std::vector<std::string>>("--extra", store,
+                                                     "Launch as by a link, such as openlivekeno=yes")
+      ->type_name("KEY=VALUE");
+}
+
 void AddOptions(CLI::App& parser, Program program, LaunchOptions& options) {
   const bool isGame = program == Program::Game;
   parser.set_version_flag("--version", fmt::format("Starnolia {}", Config::AppVersion()));
@@ -85,6 +100,7 @@ void AddOptions(CLI::App& parser, Program program, LaunchOptions& options) {
   AddParsed(parser, {"--size", "WxH", "The size of the window (default: 1280x720)"}, options.size, ParseSize);
   AddParsed(parser, {"--device", "KIND", "Behave as on android (default), fireos, ios or in the editor"},
             options.device, ParseDevice);
+  AddExtras(parser, options);
   AddParsed(parser,
             {"--odds-checker", "MODE",
              "Simulate the returns of Classic, Vidirir, Dizovezuz, TripleTrouble or DizovezuzMax"},

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -16,7 +17,8 @@ struct LaunchOptions {
   PixelSize size{1280, 720};
   bool fullscreen = false;
   DevicePlatform device = DevicePlatform::Android;
-  std::string scene;  ///< Empty for the start scene.
+  std::map<std::string, std::string> extras;  ///< Of the launch intent.
+  std::string scene;                          ///< Empty for the start scene.
 
   // For the driver and the tests.
   std::optional<std::uint64_t> seed;

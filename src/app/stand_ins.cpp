@@ -1,6 +1,14 @@
 #include "app/stand_ins.h"
 
+#include "host/sqlite_settings_file.h"
+#include "platform/services.h"
+#include "standins/ads/simulated_ad_network.h"
+#include "standins/analytics/analytics_journal.h"
 #include "standins/backend/provide_backend.h"
+#include "standins/notifications/notification_tray.h"
+#include "standins/notifications/simulated_cloud_messaging.h"
+#include "standins/store/simulated_review_service.h"
+#include "standins/store/simulated_store.h"
 
 namespace {
 
@@ -16,6 +24,22 @@ void ProvideBackend(const LaunchOptions& options) {
   ProvideEmbeddedBackend(std::move(settings));
 }
 
+void ProvidePlatformServices(const std::filesystem::path& profile) {
+  Services::Provide<Store>(
+      std::make_unique<SimulatedStore>(std::make_unique<SqliteSettingsFile>(profile / "store.sqlite")));
+  Services::Provide<ReviewService>(std::make_unique<SimulatedReviewService>());
+  Services::Provide<AdNetwork>(std::make_unique<SimulatedAdNetwork>());
+  Services::Provide<NotificationCenter>(std::make_unique<NotificationTray>());
+  Services::Provide<CloudMessaging>(std::make_unique<SimulatedCloudMessaging>());
+
+  const auto journal = std::make_shared<AnalyticsJournal>(profile / "analytics.jsonl");
+  Services::Share<AnalyticsService>(journal);
+  Services::Share<AttributionService>(journal);
+}
+
 }  // namespace
 
-void ProvideStandIns(const LaunchOptions& options) { ProvideBackend(options); }
+void ProvideStandIns(const LaunchOptions& options) {
+  ProvideBackend(options);
+  ProvidePlatformServices(options.profile);
+}

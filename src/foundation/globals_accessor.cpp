@@ -12,6 +12,7 @@
 #include "foundation/qb_serialize.h"
 #include "platform/audio.h"
 #include "platform/log.h"
+#include "services/notifications/local_notifications.h"
 
 namespace {
 
@@ -236,8 +237,7 @@ void GlobalsAccessor::SetHapticFeedbackOn(bool value) { SetFlag(Keys::HAPTICS_ON
 bool GlobalsAccessor::NotificationsOn() { return GetFlag(Keys::NOTIFICATIONS_ON, true); }
 void GlobalsAccessor::SetNotificationsOn(bool value) {
   SetFlag(Keys::NOTIFICATIONS_ON, value);
-  // TODO(wire): LocalNotifications::ScheduleNotifications when on, else
-  // LocalNotifications::CancelNotifications
+  value ? LocalNotifications::ScheduleNotifications() : LocalNotifications::CancelNotifications();
 }
 
 bool GlobalsAccessor::HasSeenNotificationsPopup() {

@@ -8,6 +8,7 @@
 #include "lobby/bucket/bucket_handler.h"
 #include "lobby/stamps/stamp_data.h"
 #include "platform/log.h"
+#include "services/analytics/firebase_event_creator.h"
 
 using Quillbrook::Utils::QBPlayerPrefs;
 
@@ -36,7 +37,7 @@ void GlobalsAccessor::SetCash(double value) {
 }
 
 void GlobalsAccessor::AddCashWithEvent(double amount, CashEarnedType type) {
-  // TODO(wire): FirebaseEventCreator::LogCashEarnedEvent(amount, type), unless the type is None
+  if (type != CashEarnedType::None) FirebaseEventCreator::LogCashEarnedEvent(amount, type);
   const double oldCash = Cash();
   SetCash(oldCash + amount);
   const double newCash = Cash();
@@ -50,8 +51,8 @@ void GlobalsAccessor::AddCashWithEvent(double amount, CashEarnedType type) {
   }
 }
 
-void GlobalsAccessor::RemoveCashWithEvent(double amount, CashSpendType /*type*/) {
-  // TODO(wire): FirebaseEventCreator::LogCashSpendEvent(amount, type), unless the type is None
+void GlobalsAccessor::RemoveCashWithEvent(double amount, CashSpendType type) {
+  if (type != CashSpendType::None) FirebaseEventCreator::LogCashSpendEvent(amount, type);
   const double oldCash = Cash();
   SetCash(oldCash - amount);
   BucketHandler::AddCoins(amount);

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/c_handle.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -63,4 +68,15 @@ void DesktopDevice::OpenUrl(const std::string& url) {
 
 void DesktopDevice::SetSleepTimeout(SleepTimeout timeout) {
   timeout == SleepTimeout::NeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void DesktopDevice::ShowNotification(const std::string& title, const std::string& text) {
+  const PictureRef icon = Resources::LoadPicture("brand/icon");
+  const char* arguments[] = {
+      "notify-send", "--app-name",  "Starnolia",  "--icon", icon ? icon->file.c_str() : "",
+      "--",          title.c_str(), text.c_str(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+    return;
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }

@@ -16,6 +16,7 @@ class DesktopDevice : public Device {
   void SetClipboard(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
   void SetSleepTimeout(SleepTimeout timeout) override;
+  void ShowNotification(const std::string& title, const std::string& text) override;
 
   static DateTime SystemTime();
 

@@ -26,6 +26,7 @@ using Kind = InputEvent::Kind;
 
 constexpr const char* kTitle = "Starnolia";
 constexpr PixelSize kSmallestWindow{480, 270};
+constexpr int kIdleMilliseconds = 500;
 
 bool IsSet(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -102,7 +103,8 @@ void GameWindow::Run(Engine& engine) {
   SDL_ShowWindow(window.get());
   while (!closed) {
     if (minimized) {
-      SDL_WaitEvent(nullptr);
+      SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
+      engine.IdleWhileAway();
     } else {
       RunFrame(engine);
       WaitForNextFrame();

@@ -26,6 +26,10 @@
 #include "platform/scene_object.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "services/ads/ad_handler.h"
+#include "services/analytics/analytics_handler_adjust.h"
+#include "services/analytics/firebase_event_creator.h"
+#include "services/zoz.h"
 
 namespace {
 
@@ -219,11 +223,20 @@ void BaseGame::TakeStake() {
 }
 
 void BaseGame::TrackGame() const {
-  // TODO(wire): FirebaseEventCreator::LogEvent "Games_Played" with "Type" ToString(type), "Bet_Amount"
-  // CashLogic::GetCurrentBetValue(), "Bet_Increment" (text), "Bet_Per_Game" CashLogic::Stake() and
-  // "Numbers_Selected" (text)
-  // TODO(wire): AnalyticsManager::TrackEvent with AnalyticsHandlerAdjust::GAMES_CLASSIC, GAMES_PREHISTORIC
-  // (Vidirir), GAMES_DIZOVEZUZ or GAMES_3X_TROUBLE; the other modes send none
+  FirebaseEventCreator::LogEvent("Games_Played",
+                                 {{"Type", std::string(ToString(type))},
+                                  {"Bet_Amount", CashLogic::GetCurrentBetValue()},
+                                  {"Bet_Increment", std::to_string(GlobalsAccessor::BetIncrement())},
+                                  {"Bet_Per_Game", CashLogic::Stake()},
+                                  {"Numbers_Selected", std::to_string(GetPlayerPickCount())}});
+  switch (type) {
+    case GameModeType::Classic: return ZOZ::analytics.TrackEvent(AnalyticsHandlerAdjust::GAMES_CLASSIC);
+    case GameModeType::Vidirir: return ZOZ::analytics.TrackEvent(AnalyticsHandlerAdjust::GAMES_PREHISTORIC);
+    case GameModeType::Dizovezuz: return ZOZ::analytics.TrackEvent(AnalyticsHandlerAdjust::GAMES_DIZOVEZUZ);
+    case GameModeType::TripleTrouble:
+      return ZOZ::analytics.TrackEvent(AnalyticsHandlerAdjust::GAMES_3X_TROUBLE);
+    default: return;
+  }
 }
 
 void BaseGame::PostDoRoll() {
@@ -291,12 +304,12 @@ void BaseGame::PayRound() {
 }
 
 void BaseGame::CheckForInterstitialAd() {
-  const bool adReady = false;  // TODO(wire): AdManager::IsInterstitialAdReady
+  const bool adReady = ZOZ::ads.IsInterstitialAdReady();
   if (!adReady || CashLogic::DidWin || GlobalsAccessor::AppStarts() <= kAppStartsWithoutAds ||
       GlobalsAccessor::PermaRemoveAdsActive() || GlobalsAccessor::GamesSinceLastAd() < gamesTillNextAd) {
     return;
   }
-  // TODO(wire): AdHandler::ShowInterstitialAd
+  AdHandler::ShowInterstitialAd();
   GlobalsAccessor::SetGamesSinceLastAd(0);
 }
 

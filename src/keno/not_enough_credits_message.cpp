@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/text.h"
+#include "services/analytics/firebase_event_creator.h"
 
 void NotEnoughCreditsMessage::ShowAutoStop(int playedGames) {
   const std::string played =
@@ -21,6 +22,4 @@ void NotEnoughCreditsMessage::OnEnable() {
   // TODO(wire): Hide on Shop::OnShow
 }
 
-void NotEnoughCreditsMessage::TrackNotEnoughCredits() {
-  // TODO(wire): FirebaseEventCreator::LogEvent("Out_of_Coins")
-}
+void NotEnoughCreditsMessage::TrackNotEnoughCredits() { FirebaseEventCreator::LogEvent("Out_of_Coins"); }

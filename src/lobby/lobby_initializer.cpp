@@ -4,6 +4,9 @@
 #include "foundation/globals_accessor.h"
 #include "lobby/popups/welcome_bonus_popup.h"
 #include "platform/audio.h"
+#include "services/notifications/local_notifications.h"
+#include "services/privacy/ios_app_tracking_tool.h"
+#include "services/zoz.h"
 
 void LobbyInitializer::OnEnable() {
   if (!Audio::IsPlaying(AudioNames::ambient01)) Audio::Play(AudioNames::ambient01);
@@ -11,8 +14,8 @@ void LobbyInitializer::OnEnable() {
 }
 
 void LobbyInitializer::OnStart() {
-  // TODO(wire): NotificationManager::RequestNotificationPermission, if GlobalsAccessor::NotificationsOn
-  // TODO(wire): LocalNotifications::ScheduleNotifications
+  if (GlobalsAccessor::NotificationsOn()) ZOZ::notifications.RequestNotificationPermission();
+  LocalNotifications::ScheduleNotifications();
   StartRoutine(AskForAppTracking());
   if (WillReceiveStartingCash || GlobalsAccessor::StartingCoinsOnHold()) {
     WelcomeBonusPopup::Show();
@@ -23,5 +26,5 @@ void LobbyInitializer::OnStart() {
 
 Routine LobbyInitializer::AskForAppTracking() {
   co_await Seconds{0.5f};
-  // TODO(wire): IOSAppTrackingTool::RequestPermission
+  IOSAppTrackingTool::RequestPermission();
 }

@@ -6,10 +6,13 @@
 #include "lobby/feedback_mail.h"
 #include "lobby/loader.h"
 #include "lobby/lobby_initializer.h"
+#include "platform/attribution_service.h"
 #include "platform/audio.h"
 #include "platform/config.h"
 #include "platform/frame_clock.h"
+#include "platform/log.h"
 #include "platform/scene_manager.h"
+#include "platform/services.h"
 #include "platform/text.h"
 
 void Startscene::OnEnable() {
@@ -19,10 +22,20 @@ void Startscene::OnEnable() {
 void Startscene::OnStart() {
   Quillbrook::Utils::QBPlayerPrefs::DecryptAES("aaa");  // sets the cipher up before anything waits for it
   FrameClock::targetFrameRate = GlobalsAccessor::HighPerformanceMode() ? 60 : 30;
-  // TODO(wire): Startscene::InitAdjust
+  InitAdjust();
   const std::string lastId = GlobalsAccessor::LastUsedPlayfabID();
   ShowVersion(lastId.empty() ? "" : " \n" + lastId);
   StartRoutine(LoginWithDelay());
+}
+
+void Startscene::InitAdjust() {
+  Services::Get<AttributionService>().Start({.appToken = Config::Get("attribution.appToken"),
+                                             .environment = AttributionConfig::Environment::Production,
+                                             .verbose = true,
+                                             .log = Log::Info,
+                                             .eventBuffering = true,
+                                             .sendInBackground = false,
+                                             .launchDeferredDeeplink = true});
 }
 
 void Startscene::ShowVersion(const std::string& idLine) const {

@@ -16,6 +16,7 @@ class Startscene : public Component {
  private:
   void OnEnable() override;
   void OnStart() override;
+  static void InitAdjust();
   void OnUserLoggedIn();
   void ShowVersion(const std::string& idLine) const;
   Routine LoginWithDelay();

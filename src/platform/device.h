@@ -18,6 +18,7 @@ struct DeviceInfo {
   std::string operatingSystem = "Android OS 13 / API-33";
   int apiLevel = 33;
   std::string uniqueIdentifier = "simulated-device";
+  std::string advertisingId;                        ///< Empty where there is none.
   std::map<std::string, std::string> launchExtras;  ///< Of the intent that started the app.
 };
 
@@ -37,6 +38,8 @@ class Device {
   /// Hands an http, https or mailto link to the browser or the mail client.
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void SetSleepTimeout(SleepTimeout timeout) = 0;
+  /// Outside the game's window; does nothing where the desktop has no notifications.
+  virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
 };
 
 /// The device of a game without a window: its clock runs with the frames, and it records what it is asked.
@@ -47,6 +50,7 @@ class SimulatedDevice : public Device {
   bool online = true;
   std::string clipboard;
   std::vector<std::string> openedUrls;
+  std::vector<std::pair<std::string, std::string>> shownNotifications;
   SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
 
   DateTime UtcNow() const override;
@@ -55,4 +59,7 @@ class SimulatedDevice : public Device {
   void SetClipboard(const std::string& text) override { clipboard = text; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void SetSleepTimeout(SleepTimeout timeout) override { sleepTimeout = timeout; }
+  void ShowNotification(const std::string& title, const std::string& text) override {
+    shownNotifications.emplace_back(title, text);
+  }
 };

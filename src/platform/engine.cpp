@@ -70,3 +70,7 @@ void Engine::SetAway(bool away) {
     Lifecycle::NotifyFocus(true);
   }
 }
+
+void Engine::IdleWhileAway() {
+  Guarded([] { OnIdleWhileAway.Invoke(); });
+}

@@ -10,6 +10,8 @@ class Engine {
  public:
   /// Raised when the engine is about to destroy the scenes and commit the settings for the last time.
   static inline Event<> OnQuit;
+  /// Raised by `IdleWhileAway`, for the services that go on without frames.
+  static inline Event<> OnIdleWhileAway;
 
   Engine();
   Engine(const Engine&) = delete;
@@ -25,4 +27,6 @@ class Engine {
   /// Leaves the app (focus lost, then paused) or returns to it (resumed, then focus gained). No frames run
   /// in between.
   void SetAway(bool away);
+  /// To be called now and then while the app is away.
+  void IdleWhileAway();
 };

@@ -26,8 +26,9 @@ void Handle(const InputEvent& event) {
     case Kind::PointerUp: return pointer.Up(event.position);
     case Kind::Wheel: return PointerRouter::Wheel(event.position, event.notches);
     case Kind::Back:
-      if (!Keyboard::Current()) keys.back = true;
-      return Keyboard::Close(KeyboardSession::Status::Canceled);
+      if (Keyboard::Current()) return Keyboard::Close(KeyboardSession::Status::Canceled);
+      keys.back = Input::OnSystemBack.ListenerCount() == 0;
+      return Input::OnSystemBack.Invoke();
     case Kind::Enter: keys.enter = true; return Keyboard::Close(KeyboardSession::Status::Done);
     case Kind::Backspace: return Keyboard::Backspace();
     case Kind::Text: return Keyboard::Type(event.text);

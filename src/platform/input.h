@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/event.h"
 #include "platform/geometry.h"
 
 /// One thing that the player did. Positions are in pixels from the screen's lower left corner.
@@ -17,6 +18,9 @@ struct InputEvent {
 /// The state of the finger and the keys in this frame. The mouse is the one finger.
 class Input {
  public:
+  /// For the device's own dialogues: while it has a listener, the back key goes there and not to the game.
+  static inline Event<> OnSystemBack;
+
   static Vec2 PointerPosition();
   static bool PointerHeld();
   static bool PointerPressedThisFrame();

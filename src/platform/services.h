@@ -12,6 +12,12 @@ class Services {
  public:
   template <class Interface, class Implementation>
   static Implementation& Provide(std::unique_ptr<Implementation> service) {
+    return Share<Interface>(std::shared_ptr<Implementation>(std::move(service)));
+  }
+
+  /// The same for one object that implements several interfaces.
+  template <class Interface, class Implementation>
+  static Implementation& Share(std::shared_ptr<Implementation> service) {
     Implementation& provided = *service;
     Keep(std::move(service), [former = slot<Interface>] { slot<Interface> = former; });
     slot<Interface> = &provided;

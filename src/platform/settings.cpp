@@ -4,6 +4,7 @@
 
 #include "platform/frame_clock.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct KeyHash : std::hash<std::string_view> {
 struct Store {
   std::unordered_map<std::string, SettingValue, KeyHash, std::equal_to<>> values;
   SettingsFile::Changes uncommitted;
+  std::vector<Action> afterCommit;
   SettingsFile* file = nullptr;
   std::optional<double> retryTime;  // set while commits fail
 };
@@ -67,12 +69,15 @@ void Settings::Open(SettingsFile& file) {
   store = {.values = {values.begin(), values.end()}, .file = &file};
 }
 
+void Settings::AfterCommit(Action action) { store.afterCommit.push_back(std::move(action)); }
+
 void Settings::Commit(bool urgent) {
-  if (store.uncommitted.empty()) return;
+  if (store.uncommitted.empty() && store.afterCommit.empty()) return;
   if (!urgent && store.retryTime && FrameClock::RealTime() < *store.retryTime) return;
   try {
-    if (store.file) store.file->Write(store.uncommitted);
+    if (store.file && !store.uncommitted.empty()) store.file->Write(store.uncommitted);
     store.uncommitted.clear();
+    for (Action& action : std::exchange(store.afterCommit, {})) MainThread::Post({}, std::move(action));
     if (std::exchange(store.retryTime, std::nullopt)) Log::Info("The settings are saved again");
   } catch (const std::exception& error) {
     if (!store.retryTime)

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/event.h"
+
 using SettingValue = std::variant<std::string, int, float>;
 
 /// Where the settings last. Implemented by the host.
@@ -35,6 +37,9 @@ class Settings {
   static void SetFloat(std::string_view key, float value) { Set(key, value); }
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+
+  /// Runs `action` in a later frame, once all that this frame writes is safely in the file.
+  static void AfterCommit(Action action);
 
   /// Reads the file and commits to it from now on. Until then the settings live in memory only.
   static void Open(SettingsFile& file);

@@ -2,9 +2,12 @@
 
 #include "lobby/loader.h"
 #include "platform/scene_manager.h"
+#include "platform/services.h"
 #include "scenes/keno/mode_templates.h"
 #include "scenes/keno/odd_checker_scene.h"
 #include "scenes/kit/inputs.h"
+#include "scenes/services/ad_screen_view.h"
+#include "scenes/services/store_dialog_view.h"
 
 void RegisterScenes() {
   Theme::DefineRichText();
@@ -18,4 +21,6 @@ void RegisterScenes() {
   RegisterModeTemplates();
 
   SceneManager::Persistent().Instantiate(Kit::AddInputBar);
+  Services::Provide<StoreDialog>(std::make_unique<StoreDialogView>());
+  Services::Provide<AdScreen>(std::make_unique<AdScreenView>());
 }

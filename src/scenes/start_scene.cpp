@@ -9,6 +9,7 @@
 #include "scenes/lobby/loading_sign.h"
 #include "scenes/mode_looks.h"
 #include "scenes/scenes.h"
+#include "scenes/services/service_objects.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void AddServices(SceneObject& root) {
   root.AddChild("AudioPlayer").Add<AudioPlayerSingleton>();
   root.AddChild("InputDispatcher").Add<SingletonInputDispatcher>();
   BuildCoinExplosionPooler(root);
+  AddPlatformServices(root);
 }
 
 void AddMascot(SceneObject& screen, GameModeType mode, Vec2 position, float size, float tilt) {

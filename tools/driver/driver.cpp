@@ -121,6 +121,7 @@ void Driver::Away(double seconds) {
   // The clock follows the frames, but must already be right for the callbacks of the return.
   const TimeSpan absence = TimeSpan::FromSeconds(seconds);
   device->epoch = device->epoch + absence;
+  engine.IdleWhileAway();
   engine.SetAway(false);
   device->epoch = device->epoch - absence;
   engine.RunFrame(seconds);

@@ -12,6 +12,9 @@
 #include "keno/base_game.h"
 #include "keno/bonus_game_finish_overlay.h"
 #include "platform/log.h"
+#include "services/analytics/firebase_event_creator.h"
+#include "services/notifications/local_notifications.h"
+#include "services/zoz.h"
 
 using Quillbrook::Utils::QBPlayerPrefs;
 
@@ -126,15 +129,17 @@ void BucketHandler::AddCoins(double coinsSpent) {
   if (full) {
     // TODO(wire): PlayFabDataSync::UploadPlayerPrefKeys, not forced
     SetMaxedOutTimestamp(QBTime::Now());
-    // TODO(wire): LocalNotifications::SetBucketNotification
+    LocalNotifications::SetBucketNotification();
     AddListenerMaxedOutPopup();
   }
   DoShowMaxedPopup = full;
 }
 
 void BucketHandler::BucketPurchased() {
-  // TODO(wire): NotificationManager::CancelNotification(4)
-  // TODO(wire): FirebaseEventCreator::LogEvent "golden_bucket"
+  ZOZ::notifications.CancelNotification(LocalNotifications::kBucketFull);
+  FirebaseEventCreator::LogEvent("golden_bucket", {{"bucket_id", ShortID()},
+                                                   {"coins_" + ShortID(), BucketCoinValue()},
+                                                   {"maxed", BucketMaxedOut() ? "true" : "false"}});
   DoShowMaxedPopup = false;
   RemoveListenerMaxedOutPopup();  // an empty bucket has nothing to announce
   SetBucketValue(MinValue());

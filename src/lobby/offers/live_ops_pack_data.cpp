@@ -7,6 +7,7 @@
 #include "foundation/qb_player_prefs.h"
 #include "foundation/qb_serialize.h"
 #include "foundation/qb_time.h"
+#include "lobby/shop/shop_item_data.h"
 
 using Quillbrook::Utils::QBPlayerPrefs;
 
@@ -15,7 +16,7 @@ namespace {
 constexpr float kCoinsPerDollar = 15'000;
 
 bool IsLiveOpsProduct(std::string_view productId) {
-  return productId.starts_with("liveops_");  // TODO(wire): ShopItemData::IsLiveOps of its type
+  return ShopItemData::IsLiveOps(ShopItemData::GetItemTypeFromStoreID(productId));
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "services/notifications/notification_tracker.h"
+
+#include "foundation/singleton.h"
+#include "lobby/gamemode_selection.h"
+#include "lobby/loader.h"
+#include "platform/device.h"
+#include "platform/services.h"
+
+void NotificationTracker::OnCreate() { BecomeSingleton(instance, this); }
+
+void NotificationTracker::OnEnable() {
+  // TODO(wire): ListenWhileEnabled(LiveKenoHandler::OnAllDrawRequestsFinished,
+  // &NotificationTracker::LiveKenoGameReady)
+}
+
+void NotificationTracker::OnPause(bool isPaused) {
+  if (!isPaused) CheckForClickedNotification();
+}
+
+void NotificationTracker::CheckForClickedNotification() {
+  shouldOpenLiveKeno = false;
+  GetAndroidIntent();
+}
+
+void NotificationTracker::GetAndroidIntent() {
+  const auto& extras = Services::Get<Device>().info.launchExtras;
+  if (const auto extra = extras.find("openlivekeno"); extra != extras.end())
+    shouldOpenLiveKeno = extra->second == "yes";
+}
+
+bool NotificationTracker::IsLeveKenoScene() {
+  return SceneManager::ActiveSceneName() == Loader::SceneName(Loader::LoadTarget::LiveGame);
+}
+
+void NotificationTracker::LiveKenoGameReady() {
+  if (!IsLeveKenoScene() && std::exchange(shouldOpenLiveKeno, false))
+    GamemodeSelection::Enter(GameModeType::LiveKeno);
+}
