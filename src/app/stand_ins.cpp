@@ -7,6 +7,8 @@
 #include "standins/backend/provide_backend.h"
 #include "standins/notifications/notification_tray.h"
 #include "standins/notifications/simulated_cloud_messaging.h"
+#include "standins/sign_in/simulated_apple.h"
+#include "standins/sign_in/simulated_facebook.h"
 #include "standins/store/simulated_review_service.h"
 #include "standins/store/simulated_store.h"
 
@@ -42,4 +44,6 @@ void ProvidePlatformServices(const std::filesystem::path& profile) {
 void ProvideStandIns(const LaunchOptions& options) {
   ProvideBackend(options);
   ProvidePlatformServices(options.profile);
+  Services::Provide<FacebookSdk>(std::make_unique<SimulatedFacebook>());
+  Services::Provide<AppleAuth>(std::make_unique<SimulatedApple>());
 }

@@ -1,5 +1,6 @@
 // The coin balance: the one road by which coins are earned and spent.
 
+#include "backend/playfab_data_sync.h"
 #include "foundation/coins_explosion_target.h"
 #include "foundation/globals_accessor.h"
 #include "foundation/number_format.h"
@@ -23,7 +24,7 @@ double GlobalsAccessor::Cash() {
 void GlobalsAccessor::SetCash(double value) {
   const double oldCash = Cash();
   QBPlayerPrefs::SetString(PlayerPrefKeys::CASH, NumberFormat::General(value));
-  // TODO(wire): PlayFabDataSync::UploadPlayerPrefKeys, not forced
+  PlayFabDataSync::UploadPlayerPrefKeys(false);
 
   if (std::exchange(delayNextCoinTicking, false)) {
     CoinsExplosionTarget::OnFirstCoinHit.AddListener([oldCash, value] {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/playfab_user_data.h"
 #include "foundation/number_format.h"
 
 using Json = nlohmann::ordered_json;
@@ -35,7 +36,7 @@ std::optional<std::vector<LiveKenoTicketData>> LiveKenoTicketData::ListFromJson(
 }
 
 std::string LiveKenoTicketData::GetTicketID() const {
-  const std::string playerId;  // TODO(wire): PlayFabUserData::PlayFabId
+  const std::string& playerId = PlayFabUserData::PlayFabId;
   return fmt::format("{}-{}-{}", playerId, drawNumber, ticketIndex);
 }
 

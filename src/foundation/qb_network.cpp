@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/playfab_user_data.h"
 #include "foundation/singleton.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -14,7 +15,7 @@ constexpr float kCheckSeconds = 1;
 }  // namespace
 
 void QBNetwork::CheckReachabilityClassic() {
-  const bool accountDeleted = false;  // TODO(wire): PlayFabUserData::AccountDeleted
+  const bool accountDeleted = PlayFabUserData::AccountDeleted();
   const bool reachable = !accountDeleted && Services::Get<Device>().IsOnline();
   if (reachable == InternetReachable) return;
   InternetReachable = reachable;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/playfab_user_data.h"
 #include "foundation/date_parser.h"
 #include "foundation/qb_network.h"
 #include "foundation/qb_serialize.h"
@@ -52,8 +53,7 @@ void QBTime::CheckServerTime(Action action) {
 }
 
 void QBTime::RequestServerTime() {
-  const bool accountDeleted = false;  // TODO(wire): PlayFabUserData::AccountDeleted
-  if (!QBNetwork::InternetReachable || accountDeleted) {
+  if (!QBNetwork::InternetReachable || PlayFabUserData::AccountDeleted()) {
     if (!std::exchange(isWaitingForInternetConnection, true)) {
       EventExtension::AddSingleCallListener(QBNetwork::OnInternetStateChanged, RequestServerTime);
     }

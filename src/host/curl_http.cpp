@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -94,6 +95,14 @@ void CurlHttp::Start(HttpRequest request, Callback onDone) {
     return onDone({.error = "A header holds a line break"});
   if (!session) session = std::make_unique<Session>();
   transfers.emplace_back(session->multi.get(), request, std::move(onDone));
+}
+
+void CurlHttp::Flush(double seconds) {
+  constexpr int kPollMilliseconds = 20;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (Pump(); !transfers.empty() && std::chrono::steady_clock::now() < deadline; Pump()) {
+    curl_multi_poll(session->multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+  }
 }
 
 void CurlHttp::Pump() {

@@ -13,6 +13,8 @@ class CurlHttp : public Http, public Tracked {
   CurlHttp();
   ~CurlHttp() override;
 
+  void Flush(double seconds) override;
+
  private:
   struct Session;
   struct Transfer;

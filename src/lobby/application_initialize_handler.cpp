@@ -1,5 +1,7 @@
 #include "lobby/application_initialize_handler.h"
 
+#include "backend/login_handler.h"
+#include "backend/playfab_login.h"
 #include "foundation/globals_accessor.h"
 #include "foundation/qb_network.h"
 #include "foundation/qb_time.h"
@@ -34,7 +36,7 @@ void ApplicationInitializeHandler::OnStart() {
   Object().KeepAcrossScenes();
   ApplyVolumes();
   ApplicationFocus(-1);
-  // TODO(wire): LoginHandler::OnApplicationFocusHandled, AddListener to ApplicationFocus
+  LoginHandler::OnApplicationFocusHandled.AddListener(this, &ApplicationInitializeHandler::ApplicationFocus);
 }
 
 void ApplicationInitializeHandler::ApplicationFocus(double secondsAway) {
@@ -50,9 +52,10 @@ bool ApplicationInitializeHandler::IsWheelDue() const {
   const bool shortAbsence = offlineTime >= 0 && offlineTime <= kShortAbsence;
   const bool settledIn = !LobbyInitializer::IsFirstStart && LobbyInitializer::userReturnedToLobbyEver &&
                          !LobbyInitializer::WillReceiveStartingCash;
-  // TODO(wire): PlayFabLogin::IsLoggedIn and LoginHandler::triedToLoadFromCloud must hold too
+  const bool online =
+      QBNetwork::InternetReachable && PlayFabLogin::IsLoggedIn && LoginHandler::triedToLoadFromCloud;
   // TODO(wire): LoginRewardsHandler::CanClaimReward must hold too
-  return QBNetwork::InternetReachable && settledIn && !shortAbsence;
+  return online && settledIn && !shortAbsence;
 }
 
 void ApplicationInitializeHandler::ServerTimeReceived() const {

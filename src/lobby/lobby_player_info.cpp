@@ -1,11 +1,14 @@
 #include "lobby/lobby_player_info.h"
 
+#include "backend/playfab_user_data.h"
 #include "foundation/audio_names.h"
 #include "platform/audio.h"
+#include "platform/rich_text.h"
 #include "platform/text.h"
 
 void LobbyPlayerInfo::OnEnable() {
-  // TODO(wire): PlayFabUserData::OnDisplayNameChanged and OnAccountDeleted, to ShowName
+  ListenWhileEnabled(PlayFabUserData::OnDisplayNameChanged, &LobbyPlayerInfo::ShowName);
+  ListenWhileEnabled(PlayFabUserData::OnAccountDeleted, &LobbyPlayerInfo::ShowName);
   // TODO(wire): AvatarSelection::OnAvatarChanged, to ShowAvatar
 }
 
@@ -15,7 +18,8 @@ void LobbyPlayerInfo::OnStart() {
 }
 
 void LobbyPlayerInfo::ShowName() const {
-  // TODO(wire): PlayFabUserData::DisplayName, literally, or "<color=red>Deleted</color>" when AccountDeleted
+  userName->SetText(PlayFabUserData::AccountDeleted() ? "<color=red>Deleted</color>"
+                                                      : RichText::Literal(PlayFabUserData::DisplayName()));
 }
 
 void LobbyPlayerInfo::ShowAvatar() const {

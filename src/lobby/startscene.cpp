@@ -1,5 +1,8 @@
 #include "lobby/startscene.h"
 
+#include "backend/login_handler.h"
+#include "backend/playfab_login.h"
+#include "backend/playfab_user_data.h"
 #include "foundation/audio_names.h"
 #include "foundation/globals_accessor.h"
 #include "foundation/qb_player_prefs.h"
@@ -16,7 +19,7 @@
 #include "platform/text.h"
 
 void Startscene::OnEnable() {
-  // TODO(wire): LoginHandler::OnApplicationFocusHandled, to OnUserLoggedIn
+  ListenWhileEnabled(LoginHandler::OnApplicationFocusHandled, &Startscene::OnUserLoggedIn);
 }
 
 void Startscene::OnStart() {
@@ -51,11 +54,14 @@ Routine Startscene::LoginWithDelay() {
   GlobalsAccessor::SetUsingEncryption(true);
   GlobalsAccessor::SetDoUpload(true);
   co_await Seconds{0.2f};
-  OnUserLoggedIn();  // TODO(wire): LoginHandler::DoInitialLogin, on startscenePlayfabLogin, in place of this
+  startscenePlayfabLogin->DoInitialLogin();
 }
 
 void Startscene::OnUserLoggedIn() {
-  // TODO(wire): PlayFabUserData::PlayFabId, into LastUsedPlayfabID and ShowVersion(" \n" + id)
+  if (const std::string& id = PlayFabUserData::PlayFabId; !id.empty()) {  // an offline start has none
+    GlobalsAccessor::SetLastUsedPlayfabID(id);
+    ShowVersion(" \n" + id);
+  }
   if (!std::exchange(leaving, true)) StartRoutine(StartLoad());
 }
 
@@ -65,7 +71,7 @@ Routine Startscene::StartLoad() {
   const bool isFirstStart = GlobalsAccessor::AppStarts() == 1;
   if (isFirstStart) {
     GlobalsAccessor::SetGameSpeed(2);
-    // TODO(wire): PlayFabLogin::SetLoginWithAndroid(true)
+    PlayFabLogin::SetLoginWithAndroid(true);
     LobbyInitializer::IsFirstStart = true;
     LobbyInitializer::WillReceiveStartingCash = true;
     // Stored with the count, so that a game that ends before the lobby is up still owes the bonus.
@@ -78,5 +84,5 @@ Routine Startscene::StartLoad() {
 
 void Startscene::OnContactUsPressed() {
   Audio::Play(AudioNames::ButtonTap);
-  FeedbackMail::Open("");  // TODO(wire): PlayFabUserData::PlayFabId
+  FeedbackMail::Open(PlayFabUserData::PlayFabId);
 }

@@ -4,11 +4,13 @@
 
 #include "platform/component.h"
 
+class LoginHandler;
 class Text;
 
 /// Runs the start: stores the player's state anew, encrypted, signs in, and goes on to the lobby.
 class Startscene : public Component {
  public:
+  LoginHandler* startscenePlayfabLogin = nullptr;
   Text* playfabIDText = nullptr;  ///< Optional.
 
   static void OnContactUsPressed();

@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/device.h"
 #include "platform/frame_clock.h"
+#include "platform/http.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/layout.h"
@@ -16,6 +17,16 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/tween.h"
+
+namespace {
+
+/// What the game has sent on its way out, such as its save, must not wait for a frame that may never come.
+void FlushRequests() {
+  constexpr double kPatienceSeconds = 2;
+  if (auto* http = Services::Find<Http>()) http->Flush(kPatienceSeconds);
+}
+
+}  // namespace
 
 Engine::Engine() {
   FrameClock::Reset();
@@ -30,6 +41,7 @@ Engine::~Engine() {
   Tweens::Reset();
   Audio::Reset();
   Settings::Commit(true);
+  FlushRequests();
   Settings::Reset();
   Services::DestroyAll();
   MainThread::Reset();
@@ -65,6 +77,7 @@ void Engine::SetAway(bool away) {
     Lifecycle::NotifyFocus(false);
     Lifecycle::NotifyPause(true);
     Settings::Commit(true);  // the app may never come back
+    FlushRequests();
   } else {
     Lifecycle::NotifyPause(false);
     Lifecycle::NotifyFocus(true);

@@ -42,6 +42,9 @@ class Http {
   void PostForm(Owner owner, std::string url, const HttpFields& form, double timeoutSeconds,
                 Callback onAnswer);
 
+  /// Blocks until the requests under way have ended, for that long at most: for when no frames will follow.
+  virtual void Flush(double /*seconds*/) {}
+
   /// Escapes a text as forms do: UTF-8 bytes as %xx, and a space as "+".
   static std::string Escape(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "lobby/application_initialize_handler.h"
 #include "lobby/lobby_initializer.h"
+#include "scenes/backend/merge_view.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/lobby/lobby_bars.h"
 #include "scenes/lobby/mode_cards.h"
@@ -41,4 +42,5 @@ void BuildLobbyScene(SceneObject& root) {
   SceneObject& popups = Kit::AddCanvas(root, "Popups", Theme::kPopupOrder);
   registry.Register(BuildWelcomeBonusPopup(popups));
   AddSharedPopups(popups, registry);
+  registry.Register(BuildMergeDialogue(popups));  // in front of all: nothing is uploaded until it is answered
 }

@@ -1,9 +1,12 @@
+#include "backend/apple_sign_in_handler.h"
+#include "backend/login_handler.h"
 #include "foundation/haptic_feedback_controller.h"
 #include "foundation/qb_network.h"
 #include "foundation/routine_helper.h"
 #include "foundation/singleton.h"
 #include "lobby/scene_registry.h"
 #include "lobby/startscene.h"
+#include "scenes/backend/merge_view.h"
 #include "scenes/foundation/coin_widgets.h"
 #include "scenes/kit/effects.h"
 #include "scenes/lobby/loading_sign.h"
@@ -20,6 +23,7 @@ void AddServices(SceneObject& root) {
   root.AddChild("Haptics").Add<HapticFeedbackController>();
   root.AddChild("AudioPlayer").Add<AudioPlayerSingleton>();
   root.AddChild("InputDispatcher").Add<SingletonInputDispatcher>();
+  root.AddChild("AppleSignIn").Add<AppleSignInHandler>();
   BuildCoinExplosionPooler(root);
   AddPlatformServices(root);
 }
@@ -34,7 +38,7 @@ void AddMascot(SceneObject& screen, GameModeType mode, Vec2 position, float size
 }  // namespace
 
 void BuildStartScene(SceneObject& root) {
-  root.AddChild("Registry").Add<StartsceneInstanceHandler>();
+  auto& registry = root.AddChild("Registry").Add<StartsceneInstanceHandler>();
   AddServices(root);
 
   SceneObject& screen = Kit::AddCanvas(root, "Screen", Theme::kScreenOrder);
@@ -49,7 +53,12 @@ void BuildStartScene(SceneObject& root) {
   BuildLoadingSign(screen, {0, -270});
   BuildContactButton(screen);
 
-  root.AddChild("Startscene").Add<Startscene>().playfabIDText =
+  registry.Register(BuildMergeDialogue(Kit::AddCanvas(root, "Popups", Theme::kPopupOrder)));
+
+  auto& login = root.AddChild("Login").Add<LoginHandler>();
+  auto& start = root.AddChild("Startscene").Add<Startscene>();
+  start.startscenePlayfabLogin = &login;
+  start.playfabIDText =
       &Kit::AddText(screen, "", Theme::kCaption, At::BottomLeft({Theme::kMargin, 40}, {600, 80}))
            .Align(HorizontalAlign::Left, VerticalAlign::Bottom);
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "backend/playfab_data_sync.h"
+#include "backend/playfab_segments.h"
 #include "foundation/date_parser.h"
 #include "foundation/number_format.h"
 #include "foundation/player_pref_keys.h"
@@ -23,9 +25,7 @@ namespace {
 GoldenBucketSettings bucketSettings;
 
 /// 0 to 2: each size of bucket serves two purchase segments.
-int SizeIndex() {
-  return 0;  // TODO(wire): PlayFabSegments::CurrentPurchaseSegment, halved
-}
+int SizeIndex() { return static_cast<int>(PlayFabSegments::CurrentPurchaseSegment()) / 2; }
 
 std::array<double, 3> CapsOf(const GoldenBucketSettings& settings) {
   return {settings.smallBucketMaxValue, settings.mediumBucketMaxValue, settings.bigBucketMaxValue};
@@ -127,7 +127,7 @@ void BucketHandler::AddCoins(double coinsSpent) {
 
   const bool full = BucketMaxedOut();
   if (full) {
-    // TODO(wire): PlayFabDataSync::UploadPlayerPrefKeys, not forced
+    PlayFabDataSync::UploadPlayerPrefKeys(false);
     SetMaxedOutTimestamp(QBTime::Now());
     LocalNotifications::SetBucketNotification();
     AddListenerMaxedOutPopup();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "backend/playfab_data_sync.h"
 #include "foundation/date_parser.h"
 #include "foundation/player_pref_keys.h"
 #include "foundation/qb_player_prefs.h"
@@ -56,7 +57,7 @@ DateTime LiveOpsPackData::CurrentPackStartTime() {
 
 void LiveOpsPackData::SetCurrentPackStartTime(DateTime value) {
   QBPlayerPrefs::SetString(PlayerPrefKeys::LIVE_OPS_PACK_START_DATE, QBTime::Serialize(value));
-  // TODO(wire): PlayFabDataSync::UploadPlayerPrefKeys, forced
+  PlayFabDataSync::UploadPlayerPrefKeys(true);
 }
 
 int LiveOpsPackData::RemainingSecond() {
