@@ -20,6 +20,10 @@
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "services/analytics/firebase_event_creator.h"
+#include "services/notifications/local_notifications.h"
+#include "services/notifications/play_fab_android_push_notifications.h"
+#include "services/zoz.h"
 
 namespace {
 
@@ -29,7 +33,7 @@ bool InEditor() { return Services::Get<Device>().info.platform == DevicePlatform
 
 void TakeLifetimeRevenue(const PlayerProfileModel& profile) {
   if (!profile.TotalValueToDateInUSD) return;
-  // TODO(wire): FirebaseEventCreator::LocalLifetimeRevenue, set to the total / 100.0
+  FirebaseEventCreator::LocalLifetimeRevenue = static_cast<double>(*profile.TotalValueToDateInUSD) / 100;
 }
 
 void FetchLifetimeRevenue() {
@@ -117,7 +121,7 @@ void LoginHandler::TakeAccount(const LoginResult& result, const Action& onSetDat
   PlayFabUserData::GetTitleData(PlayFabSegments::GetAllSegments);
   PlayFabUserData::GetPhotonToken();
   GlobalsAccessor::SetRecentPlayFabID(PlayFabUserData::PlayFabId);
-  // TODO(wire): PlayFabAndroidPushNotifications::playFabId, set to PlayFabUserData::PlayFabId
+  PlayFabAndroidPushNotifications::playFabId = PlayFabUserData::PlayFabId;
 }
 
 void LoginHandler::OnIdentityLinked() {
@@ -226,11 +230,12 @@ void LoginHandler::OnDownloadFailure(const PlayFabError& error) {
 void LoginHandler::OnFocus(bool hasFocus) {
   if (hasFocus) {
     OnFocusRegained();
-    // TODO(wire): LocalNotifications::CancelLiveKenoDrawNotification
+    LocalNotifications::CancelLiveKenoDrawNotification();
   } else {
     focusLostTime = QBTime::Now();
     PlayFabDataSync::UploadWhatIsOwed();
-    // TODO(wire): LocalNotifications::TrySet2HourNotificationOnLeave and TrySetLiveKenoDrawNotification
+    LocalNotifications::TrySet2HourNotificationOnLeave();
+    LocalNotifications::TrySetLiveKenoDrawNotification();
   }
 }
 
@@ -251,9 +256,9 @@ void LoginHandler::OnFocusRegained() {
 }
 
 bool LoginHandler::IsBusy() const {
-  // TODO(wire): also while ZOZ::purchase is busy, and while PhotonChatGUI::isOpen
-  return Loader::isLoading || PlayFabLogin::WillPotentiallyLinkIdentity || isLoggingIn || justStarted ||
-         PlayfabMergeUI::IsAsking();
+  // TODO(wire): also while PhotonChatGUI::isOpen
+  return Loader::isLoading || PlayFabLogin::WillPotentiallyLinkIdentity || ZOZ::purchase.isBusy ||
+         isLoggingIn || justStarted || PlayfabMergeUI::IsAsking();
 }
 
 void LoginHandler::Refresh(bool longAbsence) {

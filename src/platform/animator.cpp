@@ -99,13 +99,14 @@ std::string_view Animator::CurrentState() const { return current ? current->name
 float Animator::Length() const { return current ? current->length : 0; }
 
 void Animator::OnEnable() {
+  inRealTime = Object().GetInParents<RunsInRealTime>() != nullptr;
   if (!requested && !defaultState.empty()) Play(defaultState);
 }
 
 void Animator::OnAnimate() {
   if (!playing) return;
   const float from = time;
-  const float reached = time + FrameClock::DeltaTime() * speed;
+  const float reached = time + (inRealTime ? FrameClock::RealDeltaTime() : FrameClock::DeltaTime()) * speed;
   const bool ended = reached >= current->length;
   const bool wraps = ended && current->loops && current->length > 0;
   time = wraps ? std::fmod(reached, current->length) : std::min(reached, current->length);

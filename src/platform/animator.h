@@ -63,6 +63,9 @@ class Animation {
   std::vector<Cue> cues;
 };
 
+/// Makes the animators of its object and of all below it go on while the game's time stands still.
+class RunsInRealTime : public Component {};
+
 /// Plays named animation states, one at a time, in game time.
 class Animator : public Component {
  public:
@@ -96,4 +99,5 @@ class Animator : public Component {
   int playCount = 0;
   bool playing = false;
   bool requested = false;
+  bool inRealTime = false;
 };

@@ -7,6 +7,7 @@
 #include "lobby/scene_registry.h"
 #include "lobby/startscene.h"
 #include "scenes/backend/merge_view.h"
+#include "scenes/backend/sign_in_dialogue.h"
 #include "scenes/foundation/coin_widgets.h"
 #include "scenes/kit/effects.h"
 #include "scenes/lobby/loading_sign.h"
@@ -24,6 +25,7 @@ void AddServices(SceneObject& root) {
   root.AddChild("AudioPlayer").Add<AudioPlayerSingleton>();
   root.AddChild("InputDispatcher").Add<SingletonInputDispatcher>();
   root.AddChild("AppleSignIn").Add<AppleSignInHandler>();
+  BuildSignInDialogue(root);
   BuildCoinExplosionPooler(root);
   AddPlatformServices(root);
 }

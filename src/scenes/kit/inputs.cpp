@@ -164,6 +164,7 @@ Switch AddSwitch(SceneObject& parent, std::string name, const LayoutRect& place)
 SceneObject& AddInputBar(SceneObject& root) {
   using Status = KeyboardSession::Status;
   SceneObject& canvas = AddCanvas(root, "Keyboard", Theme::kKeyboardOrder);
+  canvas.Add<RunsInRealTime>();
   auto& input = canvas.Add<InputBar>();
   input.view = &canvas.AddChild("View", At::Fill());
   input.view->SetActive(false);

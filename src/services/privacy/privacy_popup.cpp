@@ -1,5 +1,6 @@
 #include "services/privacy/privacy_popup.h"
 
+#include "backend/delete_account_popup.h"
 #include "foundation/audio_names.h"
 #include "foundation/globals_accessor.h"
 #include "platform/audio.h"
@@ -32,7 +33,7 @@ void PrivacyPopup::ConsentSettingsPressed() {
 
 void PrivacyPopup::DeleteAccountPressed() {
   Audio::Play(AudioNames::ButtonTap);
-  // TODO(wire): DeleteAccountPopup::Show
+  DeleteAccountPopup::Show();
 }
 
 void PrivacyPopup::OnLateUpdate() {

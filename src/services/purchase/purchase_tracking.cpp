@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "backend/playfab_segments.h"
 #include "foundation/globals_accessor.h"
 #include "foundation/lerp_helper.h"
 #include "foundation/routine_helper.h"
@@ -51,9 +52,8 @@ const std::map<std::string_view, Analytics::AdjustToken> adjustKeyValuePairs_Ver
 }  // namespace
 
 void TrackSuccessfullPurchase(const std::string& productID) {
-  RoutineHelper::StartGlobalRoutine(LerpHelper::CallAfter(kSegmentRefreshSeconds, [] {
-    // TODO(wire): PlayFabSegments::GetPurchaseSegment
-  }));
+  RoutineHelper::StartGlobalRoutine(
+      LerpHelper::CallAfter(kSegmentRefreshSeconds, [] { PlayFabSegments::GetPurchaseSegment(); }));
   Log::Info("TRACK: " + productID);
   const auto token = adjustKeyValuePairs_Verified.find(productID);
   if (token == adjustKeyValuePairs_Verified.end()) return;
