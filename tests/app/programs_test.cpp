@@ -36,6 +36,7 @@ TEST(ProgramsTest, BadInputGivesOneClearLineAndAFailure) {
            {"starnolia --colour", "--colour"},
            {"starnolia --size 0x720", "--size"},
            {"starnolia --device toaster", "--device"},
+           {"starnolia --extra openlivekeno", "--extra"},
            {"starnolia --server ftp://host", "--server"},
            {"starnolia --profile new", "no display"},
            {"SDL_VIDEODRIVER=dummy starnolia --profile running", "in use"},

@@ -17,9 +17,9 @@ struct Advert {
 };
 
 constexpr Advert kAdverts[] = {
-    {GameModeType::Power, "Wait for the last ball!"},
-    {GameModeType::Dizovezuz, "Free games await!"},
-    {GameModeType::Vidirir, "Hatch a bigger win!"},
+    {GameModeType::Power, "Feel the power!"},
+    {GameModeType::Dizovezuz, "Treasure awaits!"},
+    {GameModeType::Vidirir, "Crack a big win!"},
 };
 
 /// Counts an ad down, and closes it when the player may and does.

@@ -18,4 +18,6 @@ class FirebaseEventCreator {
   /// To be called before the balance changes, and never for `None`.
   static void LogCashEarnedEvent(double earnedCash, CashEarnedType earnedType);
   static void LogCashSpendEvent(double spendCash, CashSpendType spendType);
+
+  static void DebugLog(const std::string& name) { Log::Info("Firebase Event: " + name + " BaseParameters:"); }
 };

@@ -1,7 +1,6 @@
 #include "services/privacy/user_location_handler.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "foundation/globals_accessor.h"
 #include "foundation/player_pref_keys.h"
@@ -15,16 +14,6 @@
 #include "services/privacy/privacy_handler.h"
 
 using Quillbrook::Utils::QBPlayerPrefs;
-
-std::optional<LocationData> LocationData::Parse(std::string_view json) try {
-  const auto answer = nlohmann::json::parse(json);
-  LocationData data{answer.at("continent_code"), answer.at("country_code"),
-                    answer.value("/location/is_eu"_json_pointer, false)};
-  if (data.continent_code.empty() || data.country_code.empty()) return std::nullopt;
-  return data;
-} catch (const nlohmann::json::exception&) {
-  return std::nullopt;
-}
 
 void UserLocationHandler::OnStart() {
   Object().KeepAcrossScenes();
@@ -60,9 +49,9 @@ void UserLocationHandler::RequestFinished(const std::optional<LocationData>& loc
   if (!locationData) return;
   Log::Info("LOCATION CONTINENT CODE = " + locationData->continent_code);
   GlobalsAccessor::SetUserContinentCode(locationData->continent_code);
-  GlobalsAccessor::SetUserWithinEU(locationData->is_eu);
+  GlobalsAccessor::SetUserWithinEU(locationData->location.is_eu);
   QBPlayerPrefs::SetString(PlayerPrefKeys::USER_COUNTRY_CODE, locationData->country_code);
   Log::Info("User Location: " + locationData->country_code);
-  Log::Info(std::string("EU User: ") + (locationData->is_eu ? "True" : "False"));
+  Log::Info(std::string("EU User: ") + (locationData->location.is_eu ? "True" : "False"));
   PrivacyHandler::Init();
 }
