@@ -5,6 +5,7 @@
 #include "backend/apple_sign_in_handler.h"
 #include "backend/azure_server_base.h"
 #include "backend/backend.h"
+#include "backend/jackpot_server_data.h"
 #include "backend/playfab_data_sync.h"
 #include "backend/playfab_facebook.h"
 #include "backend/playfab_login.h"
@@ -14,8 +15,9 @@
 #include "foundation/qb_network.h"
 #include "foundation/qb_player_prefs.h"
 #include "foundation/qb_time.h"
+#include "lobby/profile/avatar_sprites_asset.h"
+#include "lobby/profile/edit_name.h"
 #include "platform/log.h"
-#include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/utf8.h"
@@ -28,10 +30,6 @@ constexpr std::string_view kEntityIdKey = "PlayFabEntityIdPlayerPrefKey";
 constexpr std::string_view kDisplayNameKey = "PlayFabDisplayNamePlayerPrefKey";
 constexpr std::string_view kFacebookNameKey = "PlayFabFacebookNamePlayerPrefKey";
 constexpr std::string_view kAvatarIdKey = "PlayFabAvatarIdPlayerPrefKey";
-
-std::string RandomAvatarId() {
-  return std::to_string(Random::Range(0, 20));  // TODO(wire): AvatarSpritesAsset::GetRandomAvatarID
-}
 
 std::string JoinedName(std::string_view first, std::string_view last) {
   return last.empty() ? std::string(first) : fmt::format("{} {}", first, last);
@@ -64,8 +62,8 @@ const std::string& Required(const GetTitleDataResult& titleData, const std::stri
 }
 
 void ApplyTitleData(const GetTitleDataResult& titleData) {
-  Required(titleData, "Bucket_Settings");      // TODO(wire): into BucketHandler::BucketSettings
-  Required(titleData, "Jackpots_Min_Values");  // TODO(wire): into JackpotServerData's three minimums
+  Required(titleData, "Bucket_Settings");  // TODO(wire): into BucketHandler::BucketSettings
+  JackpotServerData::Load(Required(titleData, "Jackpots_Min_Values"));
   AppleSignInHandler::JWT = Required(titleData, "AppleJWT");
   // TODO(wire): StampData::config from "TwoStampEvent", when present and not StampData::SetByDebug
 }
@@ -78,8 +76,7 @@ std::string PlayFabUserData::EntityId() { return Settings::GetString(kEntityIdKe
 void PlayFabUserData::SetEntityId(std::string value) { Settings::SetString(kEntityIdKey, std::move(value)); }
 
 std::string PlayFabUserData::DisplayName() {
-  // TODO(wire): EditName::CheckNameForLength
-  return Utf8::Truncate(Settings::GetString(kDisplayNameKey, "Player"), 15);
+  return EditName::CheckNameForLength(Settings::GetString(kDisplayNameKey, "Player"));
 }
 void PlayFabUserData::SetDisplayName(std::string value) {
   Settings::SetString(kDisplayNameKey, std::move(value));
@@ -103,11 +100,10 @@ void PlayFabUserData::SetAccountDeleted(bool value) {
 }
 
 PictureRef PlayFabUserData::GetCurrentAvatar() {
-  // TODO(wire): AvatarSpritesAsset's placeholderAvatar and GetAvatarSpriteForID
   const std::string id = AvatarId();
   if (AvatarIsFacebookImage(id))
-    return FacebookAvatar ? FacebookAvatar : Resources::LoadPicture("avatars/unknown");
-  return Resources::LoadPicture(fmt::format("avatars/{}", NumberFormat::TryParse<int>(id).value_or(0)));
+    return FacebookAvatar ? FacebookAvatar : AvatarSpritesAsset::instance.value().placeholderAvatar;
+  return AvatarSpritesAsset::GetAvatarSpriteForID(NumberFormat::TryParse<int>(id).value_or(0));
 }
 
 PictureRef PlayFabUserData::CountryFlag() {
@@ -140,9 +136,9 @@ void PlayFabUserData::SetPlayfabData(const LoginResult& loginResult, const Actio
 void PlayFabUserData::TakeAvatar() {
   const std::string& stored = accountInfo.TitleInfo.AvatarUrl;
   if (stored.empty()) {
-    UpdateAvatarURL(RandomAvatarId());
+    UpdateAvatarURL(AvatarSpritesAsset::GetRandomAvatarID());
   } else if (AvatarIsFacebookImage(stored) && stored != FacebookID) {
-    UpdateAvatarURL(FacebookID.empty() ? RandomAvatarId() : FacebookID);
+    UpdateAvatarURL(FacebookID.empty() ? AvatarSpritesAsset::GetRandomAvatarID() : FacebookID);
   } else {
     SetAvatarId(stored);
   }

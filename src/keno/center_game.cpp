@@ -10,6 +10,8 @@
 #include "keno/game_handler.h"
 #include "keno/game_top_ui.h"
 #include "keno/number_field.h"
+#include "lobby/popups/menu_popup.h"
+#include "lobby/popups/settings_popup.h"
 #include "platform/frame_clock.h"
 #include "platform/text.h"
 
@@ -22,9 +24,9 @@ void CenterGame::OnEnable() {
   ListenWhileEnabled(BonusGameFinishOverlay::OnPrepareUIBeforeAnim, &CenterGame::ShowInfoText);
 
   ListenWhileEnabled(GameBottomUI::OnManualFlickerOverride, &CenterGame::FlickerInfoText);
-  // TODO(wire): also MenuPopup::OnInteruptBlinking, SettingsPopup::OnInteruptBlinking,
-  // Shop::OnInteruptBlinking
-  for (Event<>* distraction : {&CashLogic::OnInteruptBlinking, &GameBottomUI::OnInteruptBlinking}) {
+  // TODO(wire): also Shop::OnInteruptBlinking
+  for (Event<>* distraction : {&CashLogic::OnInteruptBlinking, &MenuPopup::OnInteruptBlinking,
+                               &SettingsPopup::OnInteruptBlinking, &GameBottomUI::OnInteruptBlinking}) {
     ListenWhileEnabled(*distraction, &CenterGame::BlockFlickering);
   }
   for (Event<>* input : {&NumberField::OnButtonTriggered, &StandardPopup::OnClosed,

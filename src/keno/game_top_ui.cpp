@@ -4,6 +4,8 @@
 #include "keno/base_game.h"
 #include "keno/bonus_game_finish_overlay.h"
 #include "keno/game_handler.h"
+#include "lobby/popups/menu_popup.h"
+#include "lobby/popups/settings_popup.h"
 #include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/log.h"
@@ -22,7 +24,8 @@ void GameTopUI::OnEnable() {
   ListenWhileEnabled(BaseGame::OnStartRoundUIEvent, &GameTopUI::DisableButtons);
   ListenWhileEnabled(BaseGame::OnGameWrapUpNoAutoGamesFollowUp, &GameTopUI::EnableButtons);
   ListenWhileEnabled(BonusGameFinishOverlay::OnEnableUIButtons, &GameTopUI::EnableButtons);
-  // TODO(wire): SetBubble on MenuPopup::OnSetMenuBubble and Shop::OnSetMenuBubble
+  ListenWhileEnabled(MenuPopup::OnSetMenuBubble, &GameTopUI::SetBubble);
+  // TODO(wire): SetBubble on Shop::OnSetMenuBubble
   SetBubble();
   buttonsEnabled = menuButton->Interactable();
 }
@@ -30,13 +33,13 @@ void GameTopUI::OnEnable() {
 void GameTopUI::OnMenuPressed() {
   if (const char* reason = BusyReason()) return Log::Info(reason);
   AcknowledgePress();
-  // TODO(wire): MenuPopup::Show
+  MenuPopup::Show();
 }
 
 void GameTopUI::OnSettingsPressed() {
   if (BusyReason()) return;
   AcknowledgePress();
-  // TODO(wire): SettingsPopup::Show
+  SettingsPopup::Show();
 }
 
 const char* GameTopUI::BusyReason() const {

@@ -5,12 +5,14 @@
 #include "keno/game_bottom_ui.h"
 #include "keno/game_top_ui.h"
 #include "keno/number_field.h"
+#include "lobby/popups/menu_popup.h"
+#include "lobby/popups/settings_popup.h"
 #include "platform/scene_object.h"
 
 void MessageBanner::OnEnable() {
-  // TODO(wire): also MenuPopup::OnMessageHide and SettingsPopup::OnMessageHide
-  for (Event<>* action : {&BetSelectionOverlayPopup::OnMessageHide, &NumberField::OnMessageHide,
-                          &GameBottomUI::OnMessageHide, &GameTopUI::OnMessageHide}) {
+  for (Event<>* action :
+       {&MenuPopup::OnMessageHide, &SettingsPopup::OnMessageHide, &BetSelectionOverlayPopup::OnMessageHide,
+        &NumberField::OnMessageHide, &GameBottomUI::OnMessageHide, &GameTopUI::OnMessageHide}) {
     ListenWhileEnabled(*action, &MessageBanner::Hide);
   }
 }

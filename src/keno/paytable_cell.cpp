@@ -1,6 +1,6 @@
 #include "keno/paytable_cell.h"
 
-#include "keno/jackpot_tag.h"
+#include "livekeno/jackpot_handler.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/text.h"
@@ -28,7 +28,7 @@ void PaytableCell::OutOfRangeStrikeThrough() {
 void PaytableCell::SetJackpotCell(JackpotType type) {
   Log::Info("SetJackpotCell");
   const auto tier = static_cast<protocol::JackpotType>(static_cast<int>(type) + 1);
-  SetContent(JackpotTag(tier) + " <color=white>+</color>", nullptr);
+  SetContent(JackpotHandler::TierTag(tier) + " <color=white>+</color>", nullptr);
   if (type != JackpotType::grand) return;
   cellText->color = Color::White();
   cellText->Object().SetAnchoredPosition({-40, 0});

@@ -1,7 +1,7 @@
 #include "keno/paytable_item.h"
 
 #include "foundation/number_format.h"
-#include "keno/jackpot_tag.h"
+#include "livekeno/jackpot_handler.h"
 #include "platform/scene_object.h"
 #include "platform/text.h"
 
@@ -12,7 +12,7 @@ void PaytableItem::Hide() { Object().SetActive(false); }
 void PaytableItem::Init(int hits, double value, bool hasJackpots) {
   const std::optional<protocol::JackpotType> jackpot = protocol::JackpotForHits(hits);
   hitText->SetText(std::to_string(hits));
-  winText->SetText((hasJackpots && jackpot ? JackpotTag(*jackpot) + " + " : "") +
+  winText->SetText((hasJackpots && jackpot ? JackpotHandler::TierTag(*jackpot) + " + " : "") +
                    NumberFormat::General(value));
   highlight->SetActive(false);
 }

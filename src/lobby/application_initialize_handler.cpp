@@ -6,6 +6,8 @@
 #include "foundation/qb_network.h"
 #include "foundation/qb_time.h"
 #include "lobby/lobby_initializer.h"
+#include "lobby/wheel/daily_bonus_wheel_overlay.h"
+#include "lobby/wheel/login_rewards_handler.h"
 #include "platform/audio.h"
 #include "platform/scene_object.h"
 
@@ -54,13 +56,12 @@ bool ApplicationInitializeHandler::IsWheelDue() const {
                          !LobbyInitializer::WillReceiveStartingCash;
   const bool online =
       QBNetwork::InternetReachable && PlayFabLogin::IsLoggedIn && LoginHandler::triedToLoadFromCloud;
-  // TODO(wire): LoginRewardsHandler::CanClaimReward must hold too
-  return online && settledIn && !shortAbsence;
+  return online && settledIn && !shortAbsence && LoginRewardsHandler::CanClaimReward();
 }
 
 void ApplicationInitializeHandler::ServerTimeReceived() const {
   if (IsWheelDue()) {
-    // TODO(wire): DailyBonusWheelOverlay::Show
+    DailyBonusWheelOverlay::Show();
   } else {
     StartGrabEventHandler();
   }

@@ -2,6 +2,8 @@
 
 #include "foundation/audio_names.h"
 #include "keno/game_handler.h"
+#include "livekeno/live_keno_handler.h"
+#include "livekeno/live_keno_server_adapter.h"
 #include "lobby/loader.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -10,7 +12,7 @@
 
 void GamemodeSelection::OnCreate() {
   Services::Get<Device>().SetSleepTimeout(SleepTimeout::SystemSetting);
-  // TODO(wire): LiveKenoHandler::liveGameplayActive, set to false
+  LiveKenoHandler::liveGameplayActive = false;
 }
 
 void GamemodeSelection::OnStart() {
@@ -29,7 +31,7 @@ void GamemodeSelection::OnModePressed(GameModeType mode) {
 void GamemodeSelection::Enter(GameModeType mode) {
   GameHandler::activeGameModeType = mode;
   if (mode == GameModeType::LiveKeno) {
-    // TODO(wire): LiveKenoServerAdapter::GotServerTickets, set to false
+    LiveKenoServerAdapter::GotServerTickets = false;
     Loader::GoTo(Loader::LoadTarget::LiveGame);
   } else {
     Loader::GoTo(Loader::LoadTarget::Game);

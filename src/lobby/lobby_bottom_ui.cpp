@@ -1,6 +1,8 @@
 #include "lobby/lobby_bottom_ui.h"
 
 #include "foundation/audio_names.h"
+#include "lobby/popups/menu_popup.h"
+#include "lobby/popups/settings_popup.h"
 #include "platform/audio.h"
 #include "platform/text.h"
 
@@ -10,12 +12,12 @@ void LobbyBottomUI::OnCreate() {
 }
 
 void LobbyBottomUI::OnEnable() {
-  // TODO(wire): MenuPopup::OnSetMenuBubble, to RefreshMenuBubble
+  ListenWhileEnabled(MenuPopup::OnSetMenuBubble, &LobbyBottomUI::RefreshMenuBubble);
   // TODO(wire): Shop::OnSetMenuBubble, to RefreshMenuBubble
 }
 
 void LobbyBottomUI::OnStart() {
-  // TODO(wire): MenuPopup::OnSetMenuBubble, raised once
+  MenuPopup::OnSetMenuBubble.Invoke();
   // TODO(wire): Shop::OnSetMenuBubble, raised once
 }
 
@@ -30,12 +32,12 @@ void LobbyBottomUI::RefreshMenuBubble() const {
 
 void LobbyBottomUI::OnMenuPressed() {
   Audio::Play(AudioNames::ButtonTap);
-  // TODO(wire): MenuPopup::Show
+  MenuPopup::Show();
 }
 
 void LobbyBottomUI::OnSettingsPressed() {
   Audio::Play(AudioNames::ButtonTap);
-  // TODO(wire): SettingsPopup::Show
+  SettingsPopup::Show();
 }
 
 void LobbyBottomUI::OnSpecialOfferPressed() {

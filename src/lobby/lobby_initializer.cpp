@@ -3,6 +3,7 @@
 #include "foundation/audio_names.h"
 #include "foundation/globals_accessor.h"
 #include "lobby/popups/welcome_bonus_popup.h"
+#include "lobby/wheel/daily_bonus_wheel_overlay.h"
 #include "platform/audio.h"
 #include "services/notifications/local_notifications.h"
 #include "services/privacy/ios_app_tracking_tool.h"
@@ -21,6 +22,7 @@ void LobbyInitializer::OnStart() {
     WelcomeBonusPopup::Show();
   } else {
     userReturnedToLobbyEver = true;
+    DailyBonusWheelOverlay::PayUnclaimedSpin();
   }
 }
 

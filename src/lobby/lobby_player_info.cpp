@@ -2,6 +2,9 @@
 
 #include "backend/playfab_user_data.h"
 #include "foundation/audio_names.h"
+#include "lobby/profile/avatar_selection.h"
+#include "lobby/profile/profile_popup.h"
+#include "lobby/profile/user_avatar.h"
 #include "platform/audio.h"
 #include "platform/rich_text.h"
 #include "platform/text.h"
@@ -9,7 +12,7 @@
 void LobbyPlayerInfo::OnEnable() {
   ListenWhileEnabled(PlayFabUserData::OnDisplayNameChanged, &LobbyPlayerInfo::ShowName);
   ListenWhileEnabled(PlayFabUserData::OnAccountDeleted, &LobbyPlayerInfo::ShowName);
-  // TODO(wire): AvatarSelection::OnAvatarChanged, to ShowAvatar
+  ListenWhileEnabled(AvatarSelection::OnAvatarChanged, &LobbyPlayerInfo::ShowAvatar);
 }
 
 void LobbyPlayerInfo::OnStart() {
@@ -22,11 +25,9 @@ void LobbyPlayerInfo::ShowName() const {
                                                       : RichText::Literal(PlayFabUserData::DisplayName()));
 }
 
-void LobbyPlayerInfo::ShowAvatar() const {
-  // TODO(wire): UserAvatar::SetAvatar, with PlayFabUserData::AvatarId
-}
+void LobbyPlayerInfo::ShowAvatar() const { userAvatar->SetAvatar(PlayFabUserData::AvatarId()); }
 
 void LobbyPlayerInfo::OnPlayerInfoPressed() {
   Audio::Play(AudioNames::ButtonTap);
-  // TODO(wire): ProfilePopup::Show, with an empty id and no picture
+  ProfilePopup::Show();
 }

@@ -3,11 +3,12 @@
 #include "platform/component.h"
 
 class Text;
+class UserAvatar;
 
 /// The lobby's name plate: shows the player's name and avatar, and opens the profile.
 class LobbyPlayerInfo : public Component {
  public:
-  // TODO(wire): UserAvatar, as userAvatar
+  UserAvatar* userAvatar = nullptr;
   Text* userName = nullptr;
 
   void OnPlayerInfoPressed();

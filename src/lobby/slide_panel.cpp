@@ -3,7 +3,6 @@
 #include "foundation/aspect_ratio_size.h"
 #include "foundation/layout_rect_extensions.h"
 #include "foundation/lerp_helper.h"
-#include "platform/scroll_area.h"
 
 void SlidePanel::Hide() {
   if (!isClosing) SnapMenu(SnapType::Close);
@@ -13,13 +12,12 @@ void SlidePanel::SnapMenu(SnapType type) {
   const bool opening = type == SnapType::Open;
   isClosing = !opening;
   IsActive = opening;
-  if (scrollArea) scrollArea->StopMovement();
   StopAllRoutines();
 
   if (opening) {
+    ChangeSizeForLargeScreen();
     Object().SetActive(true);
-    closeButton->SetAnchoredPosition(
-        {ratio * LayoutRectExtensions::GetWidth(*menu) * (rightToLeft ? -1.0f : 1.0f), 0});
+    closeButton->SetAnchoredPosition({-Side() * ratio * LayoutRectExtensions::GetWidth(*menu), 0});
     fader->SetActive(true);
   }
   const float width = LayoutRectExtensions::GetWidth(*contentHolder);
@@ -44,10 +42,20 @@ void SlidePanel::EndSnap(bool opened) {
   isOpen = IsActive = opened;
 }
 
+float SlidePanel::ClosingDistance(const PointerEvent& event) const {
+  return (event.position.x - event.pressPosition.x) * Side();
+}
+
+void SlidePanel::OnDrag(const PointerEvent& event) {
+  if (!isOpen || isClosing) return;
+  StopAllRoutines();
+  const float pulled = std::max(ClosingDistance(event), 0.0f) / Object().LocalToWorld().xAxis.x;
+  const float openX = LayoutRectExtensions::GetWidth(*contentHolder) / 2;
+  contentHolder->SetAnchoredPosition({openX + Side() * pulled, contentHolder->AnchoredPosition().y});
+}
+
 void SlidePanel::OnEndDrag(const PointerEvent& event) {
-  constexpr float kClosingDistance = 100;  // pixels
-  const float distance = (beginDragPositionX - event.position.x) * (rightToLeft ? -1.0f : 1.0f);
-  SnapMenu(distance > kClosingDistance ? SnapType::Close : SnapType::Open);
+  if (!isClosing) SnapMenu(ClosingDistance(event) > 100 ? SnapType::Close : SnapType::Open);
 }
 
 void SlidePanel::OnDestroy() {

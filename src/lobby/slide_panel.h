@@ -3,8 +3,6 @@
 #include "platform/pointer_target.h"
 #include "platform/scene_object.h"
 
-class ScrollArea;
-
 /// The panel on which the side menu and the settings slide in, and can be dragged out again.
 class SlidePanel : public PointerTarget {
  public:
@@ -19,8 +17,7 @@ class SlidePanel : public PointerTarget {
   /// Open at half its width; closed at 0, or at its whole width for a panel from the right.
   SceneObject* contentHolder = nullptr;
   SceneObject* closeButton = nullptr;
-  ScrollArea* scrollArea = nullptr;  ///< Optional: moves `contentHolder` under the finger.
-  float ratio = 0.5f;                ///< The close button's offset, as a share of the menu's width.
+  float ratio = 0.5f;  ///< The close button's offset, as a share of the menu's width.
   Event<> OnClosed;
 
   void Show() { SnapMenu(SnapType::Open); }
@@ -32,11 +29,13 @@ class SlidePanel : public PointerTarget {
 
  private:
   void OnDestroy() override;
-  void OnBeginDrag(const PointerEvent& event) override { beginDragPositionX = event.pressPosition.x; }
+  void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  /// How far the finger has gone towards the panel's side, in pixels.
+  float ClosingDistance(const PointerEvent& event) const;
+  float Side() const { return rightToLeft ? 1 : -1; }
   void EndSnap(bool opened);
 
-  float beginDragPositionX = 0;
   bool isOpen = false;
   bool isClosing = false;
   bool largeScreenChecked = false;

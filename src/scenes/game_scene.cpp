@@ -10,6 +10,8 @@
 #include "scenes/keno/keno_styles.h"
 #include "scenes/keno/rules_sheet.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/livekeno/game_notifications.h"
+#include "scenes/lobby/notice_views.h"
 #include "scenes/scenes.h"
 #include "scenes/shared_popups.h"
 
@@ -22,12 +24,15 @@ void BuildGameScene(SceneObject& root) {
   SceneObject& bars = Kit::AddCanvas(root, "Bars", Theme::kScreenOrder);
   SceneObject& notices = Kit::AddCanvas(root, "Notices", Theme::kNoticeOrder);
   BuildGameBars(bars, notices);
+  BuildGameNotifications(notices);
   registry.Register(BuildNotEnoughCreditsBanner(notices));
   registry.Register(BuildSelectionInfoBanner(notices));
 
   SceneObject& popups = Kit::AddCanvas(root, "Popups", Theme::kPopupOrder);
   registry.Register(BuildBetPicker(popups));
   BuildNotEnoughCatchesPopup(popups);
+  registry.Register(BuildBannedInfoPopup(popups));
+  registry.Register(BuildConnectionErrorPopup(popups));
   AddSharedPopups(popups, registry);
   registry.Register(BuildRulesPopup(popups));  // over the side menu, which opens it
 }

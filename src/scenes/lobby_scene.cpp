@@ -1,3 +1,5 @@
+#include "livekeno/jackpot_handler.h"
+#include "livekeno/live_keno_handler.h"
 #include "lobby/application_initialize_handler.h"
 #include "lobby/lobby_initializer.h"
 #include "scenes/backend/merge_view.h"
@@ -28,6 +30,8 @@ void BuildLobbyScene(SceneObject& root) {
   auto& registry = root.AddChild("Registry").Add<LobbyInstanceHandler>();
   root.AddChild("ApplicationInitializeHandler").Add<ApplicationInitializeHandler>();
   root.AddChild("LobbyInitializer").Add<LobbyInitializer>();
+  root.AddChild("DrawClock").Add<LiveKenoHandler>();
+  root.AddChild("Jackpots").Add<JackpotHandler>();
 
   SceneObject& screen = Kit::AddCanvas(root, "Screen", Theme::kScreenOrder);
   Kit::AddBackdrop(screen, "backdrops/night");
@@ -40,7 +44,7 @@ void BuildLobbyScene(SceneObject& root) {
   BuildLobbyBottomBar(screen);
 
   SceneObject& popups = Kit::AddCanvas(root, "Popups", Theme::kPopupOrder);
-  registry.Register(BuildWelcomeBonusPopup(popups));
   AddSharedPopups(popups, registry);
+  registry.Register(BuildWelcomeBonusPopup(popups));
   registry.Register(BuildMergeDialogue(popups));  // in front of all: nothing is uploaded until it is answered
 }

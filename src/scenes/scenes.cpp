@@ -6,6 +6,7 @@
 #include "scenes/keno/mode_templates.h"
 #include "scenes/keno/odd_checker_scene.h"
 #include "scenes/kit/inputs.h"
+#include "scenes/lobby/user_avatar_view.h"
 #include "scenes/services/ad_screen_view.h"
 #include "scenes/services/store_dialog_view.h"
 
@@ -18,9 +19,11 @@ void RegisterScenes() {
   SceneManager::Register(Loader::SceneName(Loader::LoadTarget::Game), BuildGameScene);
   RegisterOddCheckerScenes();
   SceneManager::Register("KitGallery", BuildKitGallery);
+  SceneManager::Register("Calendar", BuildCalendarScene);
   RegisterModeTemplates();
 
   SceneManager::Persistent().Instantiate(Kit::AddInputBar);
+  SceneManager::Persistent().Instantiate(BuildAvatarCatalogue);
   Services::Provide<StoreDialog>(std::make_unique<StoreDialogView>());
   Services::Provide<AdScreen>(std::make_unique<AdScreenView>());
 }

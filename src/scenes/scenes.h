@@ -15,3 +15,5 @@ void BuildLobbyScene(SceneObject& root);
 void BuildGameScene(SceneObject& root);
 /// A sample of each widget of the kit, for developers: `starnolia-drive --scene KitGallery`.
 void BuildKitGallery(SceneObject& root);
+/// The login calendar, which the game itself never opens: `starnolia-drive --scene Calendar`.
+void BuildCalendarScene(SceneObject& root);

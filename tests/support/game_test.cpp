@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "lobby/wheel/login_rewards_handler.h"
 #include "platform/log.h"
 
 namespace {
@@ -157,4 +158,5 @@ void GameTest::StartInLobby() {
   WaitForButton("continue");
   Tap("continue");
   WaitForButton("mode-Classic");
+  LoginRewardsHandler::SetLastClaimedDay(LoginRewardsHandler::Today());
 }

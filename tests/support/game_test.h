@@ -34,7 +34,8 @@ class GameTest : public testing::Test, public Tracked {
   void Boot();
   /// Boots if need be, and runs the first frame of `options.scene` or else of the start scene.
   void Start();
-  /// Starts as a new player and claims the welcome bonus: the lobby is free, with 10,000 coins.
+  /// Starts as a new player and claims the welcome bonus: the lobby is free, with 10,000 coins. The
+  /// daily wheel stays away until the next day.
   void StartInLobby();
   /// Quits the game as closing its window does.
   void Quit() { driver.reset(); }

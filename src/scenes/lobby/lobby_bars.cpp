@@ -6,6 +6,7 @@
 #include "scenes/foundation/coin_widgets.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/effects.h"
+#include "scenes/lobby/user_avatar_view.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void AddNamePlate(SceneObject& bar) {
   auto& info = plate.Object().Add<LobbyPlayerInfo>();
   plate.OnClick(info, &LobbyPlayerInfo::OnPlayerInfoPressed);
   Kit::AddPanel(*plate.face, Theme::Rounded(Theme::kWell, Theme::kPill), At::Fill({40, 14, 0, 14}));
-  Kit::AddImage(*plate.face, "avatars/unknown", At::Left({}, {104, 104}));  // TODO(wire): UserAvatar
+  info.userAvatar = &BuildUserAvatar(*plate.face, At::Left({}, {104, 104}));
   info.userName =
       &Kit::AddText(*plate.face, "Player", Theme::kHeading.Sized(40), At::Fill({122, 20, 28, 20}));
   info.userName->Align(HorizontalAlign::Left);

@@ -6,6 +6,8 @@
 #include "foundation/globals_accessor.h"
 #include "foundation/qb_network.h"
 #include "foundation/qb_time.h"
+#include "livekeno/live_keno.h"
+#include "livekeno/live_keno_handler.h"
 #include "lobby/bucket/bucket_handler.h"
 #include "platform/backend_client.h"
 #include "services/notifications/emoji_handler.h"
@@ -136,9 +138,9 @@ void LocalNotifications::TrySet2HourNotificationOnLeave() {
 void LocalNotifications::TrySetLiveKenoDrawNotification() {
   Cancel(kLiveKenoDraw);
   const int played = GlobalsAccessor::LatestPlayedDrawID();
-  const int latest = 0;                  // TODO(wire): LiveKenoHandler::GetLatestDrawID(false)
-  const double remaining = 0;            // TODO(wire): LiveKenoHandler::RemainingTimeDouble
-  const double breakSeconds = 180 - 60;  // TODO(wire): LiveKeno::totalPassingTime, in place of the 60
+  const int latest = LiveKenoHandler::GetLatestDrawID(false);
+  const double remaining = LiveKenoHandler::RemainingTimeDouble();
+  const double breakSeconds = protocol::kDrawInterval.count() - LiveKeno::totalPassingTime;
   const bool holdsTickets = (played == latest && remaining < breakSeconds) || played == latest + 1;
   if (holdsTickets) Schedule(kLiveKenoDraw, WholeSeconds(remaining) - kDrawLeadSeconds);
 }

@@ -1,6 +1,7 @@
 #include "services/notifications/notification_tracker.h"
 
 #include "foundation/singleton.h"
+#include "livekeno/live_keno_handler.h"
 #include "lobby/gamemode_selection.h"
 #include "lobby/loader.h"
 #include "platform/device.h"
@@ -9,8 +10,7 @@
 void NotificationTracker::OnCreate() { BecomeSingleton(instance, this); }
 
 void NotificationTracker::OnEnable() {
-  // TODO(wire): ListenWhileEnabled(LiveKenoHandler::OnAllDrawRequestsFinished,
-  // &NotificationTracker::LiveKenoGameReady)
+  ListenWhileEnabled(LiveKenoHandler::OnAllDrawRequestsFinished, &NotificationTracker::LiveKenoGameReady);
 }
 
 void NotificationTracker::OnPause(bool isPaused) {

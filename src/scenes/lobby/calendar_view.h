@@ -1,0 +1,5 @@
+#pragma once
+
+#include "lobby/calendar/daily_reward_popup.h"
+
+DailyRewardPopup& BuildDailyRewardPopup(SceneObject& canvas);
