@@ -3,7 +3,9 @@
 #include "foundation/qb_network.h"
 #include "foundation/qb_time.h"
 #include "host/desktop_device.h"
+#include "livekeno/live_keno_handler.h"
 #include "lobby/bucket/bucket_handler.h"
+#include "lobby/loader.h"
 #include "platform/cloud_messaging.h"
 #include "platform/log.h"
 #include "services/native_review_prompt.h"
@@ -88,6 +90,40 @@ TEST_F(NotificationsTest, LeavingRemindsOfADueGiftButNotDuringAPurchase) {
   ZOZ::purchase.BuyProduct("coins1");
   LocalNotifications::TrySet2HourNotificationOnLeave();
   EXPECT_THAT(Pending(), IsEmpty());
+}
+
+TEST_F(NotificationsTest, LeavingWithTicketsAnnouncesTheDrawTwoSecondsAhead) {
+  StartInLobby();
+  WaitUntil([] { return std::abs(LiveKenoHandler::RemainingTimeDouble() - 100.4) < 0.1; }, 200);
+  const auto announcedWithin = [this](double seconds) {
+    GetDevice().shownNotifications.clear();
+    Away(seconds);
+    return std::ranges::any_of(GetDevice().shownNotifications,
+                               [](const auto& shown) { return shown.first == "⭐ Keno Live ⭐"; });
+  };
+
+  LocalNotifications::TrySetLiveKenoDrawNotification();
+  EXPECT_FALSE(Pending().contains(LocalNotifications::kLiveKenoDraw)) << "the player has no tickets";
+
+  GlobalsAccessor::SetLatestPlayedDrawID(LiveKenoHandler::GetLatestDrawID(false));
+  LocalNotifications::TrySetLiveKenoDrawNotification();
+  EXPECT_EQ(Pending()[LocalNotifications::kLiveKenoDraw], 98);
+  EXPECT_FALSE(announcedWithin(10));
+  EXPECT_FALSE(Pending().contains(LocalNotifications::kLiveKenoDraw)) << "coming back cancels it";
+  EXPECT_TRUE(announcedWithin(89));
+}
+
+TEST_F(NotificationsTest, TheLaunchLinkOpensLiveKenoOnce) {
+  options.extras["openlivekeno"] = "yes";
+  Start();
+  const std::string liveScene = Loader::SceneName(Loader::LoadTarget::LiveGame);
+  SceneManager::Register(liveScene, [](SceneObject&) {});
+  WaitForScene(liveScene);
+
+  Wait(3);
+  Loader::GoTo(Loader::LoadTarget::Lobby);
+  Wait(200);  // past the next draw
+  EXPECT_EQ(SceneName(), "Lobby");
 }
 
 TEST_F(NotificationsTest, PushIsRegisteredOnceAPlayerIsKnownAndAgainAfterARevocation) {
