@@ -15,8 +15,10 @@
 #include "foundation/qb_network.h"
 #include "foundation/qb_player_prefs.h"
 #include "foundation/qb_time.h"
+#include "lobby/bucket/bucket_handler.h"
 #include "lobby/profile/avatar_sprites_asset.h"
 #include "lobby/profile/edit_name.h"
+#include "lobby/stamps/stamp_data.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
@@ -62,10 +64,13 @@ const std::string& Required(const GetTitleDataResult& titleData, const std::stri
 }
 
 void ApplyTitleData(const GetTitleDataResult& titleData) {
-  Required(titleData, "Bucket_Settings");  // TODO(wire): into BucketHandler::BucketSettings
+  BucketHandler::SetBucketSettings(GoldenBucketSettings::FromJson(Required(titleData, "Bucket_Settings")));
   JackpotServerData::Load(Required(titleData, "Jackpots_Min_Values"));
   AppleSignInHandler::JWT = Required(titleData, "AppleJWT");
-  // TODO(wire): StampData::config from "TwoStampEvent", when present and not StampData::SetByDebug
+  if (const auto event = titleData.Data.find("TwoStampEvent");
+      event != titleData.Data.end() && !StampData::SetByDebug) {
+    if (const auto config = StampConfig::FromJson(event->second)) StampData::config = config;
+  }
 }
 
 bool CanCheckBan() { return QBNetwork::InternetReachable && HasBackendSession(); }

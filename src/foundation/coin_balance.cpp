@@ -8,6 +8,8 @@
 #include "foundation/number_transition.h"
 #include "foundation/qb_network.h"
 #include "foundation/qb_time.h"
+#include "lobby/offers/live_ops_pack_data.h"
+#include "lobby/shop/shop.h"
 #include "platform/audio.h"
 #include "platform/scene_object.h"
 #include "platform/text.h"
@@ -47,12 +49,12 @@ void CoinBalance::HideAllButtons() {
 
 void CoinBalance::OnShopPlusPressed() {
   Audio::Play(AudioNames::ButtonTap);
-  // TODO(wire): Shop::Show
+  Shop::Show();
 }
 
 void CoinBalance::OnEnable() {
   if (special) return;
-  // TODO(wire): ListenWhileEnabled(Shop::OnShow, &CoinBalance::RefreshCashUIInstant);
+  ListenWhileEnabled(Shop::OnShow, &CoinBalance::RefreshCashUIInstant);
   ListenWhileEnabled(GlobalsAccessor::_CashOldNew, &CoinBalance::RefreshCashUISmooth);
   ListenWhileEnabled(QBTime::OnGotServerTime, [this] { waitingForServerTime = false; });
 }
@@ -86,12 +88,10 @@ void CoinBalance::OnFocus(bool hasFocus) {
 }
 
 CoinBalance::ButtonState CoinBalance::DueState() const {
-  if (!waitingForServerTime && QBTime::HasReceivedServerTime()) {
-    // TODO(wire): Shop::freeGiftCooldown. Return FreeGift when the seconds from
-    // GlobalsAccessor::LastFreeCoinClaimTimestamp() to QBTime::Now() are more than it.
+  if (!waitingForServerTime && QBTime::HasReceivedServerTime() && Shop::CanClaimFreeGift()) {
+    return ButtonState::FreeGift;
   }
-  // TODO(wire): LiveOpsPackData::PackIsActive, which returns Sale
-  return ButtonState::Regular;
+  return LiveOpsPackData::PackIsActive() ? ButtonState::Sale : ButtonState::Regular;
 }
 
 std::string CoinBalance::CountName() const { return fmt::format("CoinBalance {}", fmt::ptr(this)); }

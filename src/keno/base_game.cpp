@@ -20,6 +20,7 @@
 #include "keno/selection_info_message.h"
 #include "livekeno/live_number_field.h"
 #include "lobby/favorite_game_mode_parser.h"
+#include "lobby/popups/claim_gift_popup.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -113,7 +114,7 @@ void BaseGame::ListenToFreeGames() {
 void BaseGame::OnStart() {
   playerPicks = LoadPicks();
   OnMarksUpdated.Invoke();
-  // TODO(wire): ClaimGiftPopup::Show
+  ClaimGiftPopup::Show();
   for (int number = 1; number <= std::ssize(numberFields); ++number) FieldOf(number).Init(number, *this);
   for (int number = 1; LiveNumberField * field : liveNumberFields) field->Init(number++);
   OnInitSetBonusGamePanels.Invoke(false);

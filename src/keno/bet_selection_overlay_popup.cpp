@@ -4,6 +4,7 @@
 #include "foundation/globals_accessor.h"
 #include "foundation/number_converter.h"
 #include "keno/cash_logic.h"
+#include "lobby/shop/shop.h"
 #include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/input.h"
@@ -56,7 +57,7 @@ void BetSelectionOverlayPopup::OnBetValueButtonPressed(int index) {
 
 void BetSelectionOverlayPopup::OnGetMoreCoinsButtonPressed() {
   Audio::Play(AudioNames::ButtonTap);
-  // TODO(wire): Shop::Show
+  Shop::Show();
   Hide();
 }
 

@@ -12,6 +12,7 @@
 #include "keno/number_field.h"
 #include "lobby/popups/menu_popup.h"
 #include "lobby/popups/settings_popup.h"
+#include "lobby/shop/shop.h"
 #include "platform/frame_clock.h"
 #include "platform/text.h"
 
@@ -24,9 +25,9 @@ void CenterGame::OnEnable() {
   ListenWhileEnabled(BonusGameFinishOverlay::OnPrepareUIBeforeAnim, &CenterGame::ShowInfoText);
 
   ListenWhileEnabled(GameBottomUI::OnManualFlickerOverride, &CenterGame::FlickerInfoText);
-  // TODO(wire): also Shop::OnInteruptBlinking
-  for (Event<>* distraction : {&CashLogic::OnInteruptBlinking, &MenuPopup::OnInteruptBlinking,
-                               &SettingsPopup::OnInteruptBlinking, &GameBottomUI::OnInteruptBlinking}) {
+  for (Event<>* distraction :
+       {&CashLogic::OnInteruptBlinking, &Shop::OnInteruptBlinking, &MenuPopup::OnInteruptBlinking,
+        &SettingsPopup::OnInteruptBlinking, &GameBottomUI::OnInteruptBlinking}) {
     ListenWhileEnabled(*distraction, &CenterGame::BlockFlickering);
   }
   for (Event<>* input : {&NumberField::OnButtonTriggered, &StandardPopup::OnClosed,

@@ -14,6 +14,7 @@
 #include "keno/cash_logic_ui.h"
 #include "keno/center_game.h"
 #include "keno/game_handler.h"
+#include "lobby/shop/shop.h"
 #include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/device.h"
@@ -78,7 +79,7 @@ void GameBottomUI::OnBetMaxPressed() { Press({&OnInputGiven, &OnBetMax}); }
 
 void GameBottomUI::OnPlusPressed() {
   if (!Press({&OnInputGiven})) return;
-  // TODO(wire): Shop::Show
+  Shop::Show();
 }
 
 void GameBottomUI::OnStartPressed() {

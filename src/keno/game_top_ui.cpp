@@ -6,6 +6,7 @@
 #include "keno/game_handler.h"
 #include "lobby/popups/menu_popup.h"
 #include "lobby/popups/settings_popup.h"
+#include "lobby/shop/shop.h"
 #include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/log.h"
@@ -25,7 +26,7 @@ void GameTopUI::OnEnable() {
   ListenWhileEnabled(BaseGame::OnGameWrapUpNoAutoGamesFollowUp, &GameTopUI::EnableButtons);
   ListenWhileEnabled(BonusGameFinishOverlay::OnEnableUIButtons, &GameTopUI::EnableButtons);
   ListenWhileEnabled(MenuPopup::OnSetMenuBubble, &GameTopUI::SetBubble);
-  // TODO(wire): SetBubble on Shop::OnSetMenuBubble
+  ListenWhileEnabled(Shop::OnSetMenuBubble, &GameTopUI::SetBubble);
   SetBubble();
   buttonsEnabled = menuButton->Interactable();
 }
@@ -57,6 +58,4 @@ void GameTopUI::SetButtonsEnabled(bool value) {
   menuBubble->opacity = value ? 1 : 0.5f;
 }
 
-void GameTopUI::SetBubble() {
-  menuBubble->SetActive(false);  // TODO(wire): Shop::CanClaimFreeGift
-}
+void GameTopUI::SetBubble() { menuBubble->SetActive(Shop::CanClaimFreeGift()); }

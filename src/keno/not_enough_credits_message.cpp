@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "lobby/got_coins_overlay.h"
+#include "lobby/shop/shop.h"
 #include "platform/text.h"
 #include "services/analytics/firebase_event_creator.h"
 
@@ -17,9 +19,9 @@ void NotEnoughCreditsMessage::ShowAutoStop(int playedGames) {
 
 void NotEnoughCreditsMessage::OnEnable() {
   MessageBanner::OnEnable();
-  // TODO(wire): Hide on GotCoinsOverlay::OnOpened
+  ListenWhileEnabled(GotCoinsOverlay::OnOpened, &NotEnoughCreditsMessage::Hide);
   // TODO(wire): Hide on CheckoutTicketsOverlay::OnMessageHide
-  // TODO(wire): Hide on Shop::OnShow
+  ListenWhileEnabled(Shop::OnShow, &NotEnoughCreditsMessage::Hide);
 }
 
 void NotEnoughCreditsMessage::TrackNotEnoughCredits() { FirebaseEventCreator::LogEvent("Out_of_Coins"); }

@@ -11,6 +11,8 @@
 #include "foundation/number_converter.h"
 #include "foundation/number_transition.h"
 #include "foundation/qb_tween.h"
+#include "lobby/stamps/stamp_data.h"
+#include "lobby/stamps/ui_stamp_popup.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/button.h"
@@ -123,6 +125,6 @@ void GotCoinsOverlay::EndReward() {
 void GotCoinsOverlay::Hide() {
   EndReward();
   StandardPopup::Hide();
-  // TODO(wire): UIStampPopup::Show, when StampData::numberOfStampAnimatons is above 0
+  if (StampData::numberOfStampAnimatons > 0) UIStampPopup::Show();
   OnClosed.Invoke();
 }

@@ -1,34 +1,37 @@
 #include "lobby/lobby_bottom_ui.h"
 
 #include "foundation/audio_names.h"
+#include "foundation/globals_accessor.h"
+#include "lobby/offers/live_ops_pack_data.h"
+#include "lobby/offers/special_offer_popup.h"
 #include "lobby/popups/menu_popup.h"
 #include "lobby/popups/settings_popup.h"
+#include "lobby/shop/shop.h"
 #include "platform/audio.h"
 #include "platform/text.h"
 
 void LobbyBottomUI::OnCreate() {
-  // TODO(wire): SpecialOfferPopup::OnToggleSpecialOffer, AddListener to ShowSpecialOffer
-  ShowSpecialOffer(false);  // TODO(wire): LiveOpsPackData::RemainingSecond above 0 and HasSeenLiveOpsPack
+  SpecialOfferPopup::OnToggleSpecialOffer.AddListener(this, &LobbyBottomUI::ShowSpecialOffer);
+  ShowSpecialOffer(LiveOpsPackData::RemainingSecond() > 0 && GlobalsAccessor::HasSeenLiveOpsPack());
 }
 
 void LobbyBottomUI::OnEnable() {
   ListenWhileEnabled(MenuPopup::OnSetMenuBubble, &LobbyBottomUI::RefreshMenuBubble);
-  // TODO(wire): Shop::OnSetMenuBubble, to RefreshMenuBubble
+  ListenWhileEnabled(Shop::OnSetMenuBubble, &LobbyBottomUI::RefreshMenuBubble);
 }
 
 void LobbyBottomUI::OnStart() {
   MenuPopup::OnSetMenuBubble.Invoke();
-  // TODO(wire): Shop::OnSetMenuBubble, raised once
+  Shop::OnSetMenuBubble.Invoke();
 }
 
 void LobbyBottomUI::OnUpdate() {
   if (!specialOfferHolder->ActiveSelf()) return;
-  // TODO(wire): LiveOpsPackData::RemainingSecond into the timer; hide the offer when no pack is active
+  specialOfferTimerText->SetText(LiveOpsPackData::RemainingTimeText());
+  if (!LiveOpsPackData::PackIsActive()) ShowSpecialOffer(false);
 }
 
-void LobbyBottomUI::RefreshMenuBubble() const {
-  // TODO(wire): Shop::CanClaimFreeGift shows menuBubble
-}
+void LobbyBottomUI::RefreshMenuBubble() const { menuBubble->SetActive(Shop::CanClaimFreeGift()); }
 
 void LobbyBottomUI::OnMenuPressed() {
   Audio::Play(AudioNames::ButtonTap);
@@ -42,5 +45,5 @@ void LobbyBottomUI::OnSettingsPressed() {
 
 void LobbyBottomUI::OnSpecialOfferPressed() {
   Audio::Play(AudioNames::ButtonTap);
-  // TODO(wire): SpecialOfferPopup::Show, with LiveOpsPackData::CurrentLiveOpsPack
+  SpecialOfferPopup::Show(LiveOpsPackData::CurrentLiveOpsPack());
 }

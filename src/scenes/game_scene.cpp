@@ -12,6 +12,7 @@
 #include "scenes/kit/widgets.h"
 #include "scenes/livekeno/game_notifications.h"
 #include "scenes/lobby/notice_views.h"
+#include "scenes/lobby/shop/shop_notices.h"
 #include "scenes/scenes.h"
 #include "scenes/shared_popups.h"
 
@@ -33,6 +34,7 @@ void BuildGameScene(SceneObject& root) {
   BuildNotEnoughCatchesPopup(popups);
   registry.Register(BuildBannedInfoPopup(popups));
   registry.Register(BuildConnectionErrorPopup(popups));
+  registry.Register(BuildClaimGiftPopup(popups));
   AddSharedPopups(popups, registry);
   registry.Register(BuildRulesPopup(popups));  // over the side menu, which opens it
 }

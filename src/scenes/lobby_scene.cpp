@@ -6,6 +6,7 @@
 #include "scenes/kit/widgets.h"
 #include "scenes/lobby/lobby_bars.h"
 #include "scenes/lobby/mode_cards.h"
+#include "scenes/lobby/shop/shop_notices.h"
 #include "scenes/lobby/welcome_bonus_view.h"
 #include "scenes/scenes.h"
 #include "scenes/shared_popups.h"
@@ -44,6 +45,8 @@ void BuildLobbyScene(SceneObject& root) {
   BuildLobbyBottomBar(screen);
 
   SceneObject& popups = Kit::AddCanvas(root, "Popups", Theme::kPopupOrder);
+  registry.Register(BuildNotEnoughCreditsPopup(popups));
+  BuildPurchasePopup(popups);
   AddSharedPopups(popups, registry);
   registry.Register(BuildWelcomeBonusPopup(popups));
   registry.Register(BuildMergeDialogue(popups));  // in front of all: nothing is uploaded until it is answered

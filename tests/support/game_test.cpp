@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "lobby/popups/claim_gift_popup.h"
 #include "lobby/wheel/login_rewards_handler.h"
 #include "platform/log.h"
 
@@ -31,6 +32,7 @@ bool AnyTextContains(std::string_view part) {
 
 GameTest::GameTest() {
   options.seed = 1;
+  ClaimGiftPopup::wasShownThisSession = true;  // or the reminder would cover every first game
   options.profile = folder.Path() / "profile";
   Log::SetPrintThreshold(LogType::Warning);
   Log::OnMessage.AddListener(this, [this](std::string_view message, LogType type) {

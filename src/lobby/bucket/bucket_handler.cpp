@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/playfab_data_sync.h"
 #include "backend/playfab_segments.h"
 #include "foundation/date_parser.h"
@@ -13,6 +15,7 @@
 #include "foundation/qb_time.h"
 #include "keno/base_game.h"
 #include "keno/bonus_game_finish_overlay.h"
+#include "lobby/bucket/golden_bucket_maxed_out_popup.h"
 #include "platform/log.h"
 #include "services/analytics/firebase_event_creator.h"
 #include "services/notifications/local_notifications.h"
@@ -48,6 +51,21 @@ void WriteValue(double value) {
 }
 
 }  // namespace
+
+GoldenBucketSettings GoldenBucketSettings::FromJson(std::string_view text) {
+  try {
+    const auto json = nlohmann::json::parse(text);
+    return {json.value("shopPosition", 0),
+            json.value("smallBucketMaxValue", 0.0),
+            json.value("mediumBucketMaxValue", 0.0),
+            json.value("bigBucketMaxValue", 0.0),
+            json.value("minValue", 0.0),
+            json.value("fillRateMax", 0.0f),
+            json.value("fillRateMin", 0.0f)};
+  } catch (const nlohmann::json::exception&) {
+    return {0, 0, 0, 0, 0, 0, 0};
+  }
+}
 
 const GoldenBucketSettings& BucketHandler::BucketSettings() { return bucketSettings; }
 
@@ -158,5 +176,5 @@ void BucketHandler::RemoveListenerMaxedOutPopup() {
 
 void BucketHandler::ShowMaxedPopup() {
   SetPlayerHasSeenMaxedOutBucket(QBTime::Now());
-  // TODO(wire): GoldenBucketMaxedOutPopup::Show
+  GoldenBucketMaxedOutPopup::Show();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/date_time.h"
 #include "platform/event.h"
@@ -14,6 +15,9 @@ struct GoldenBucketSettings {
   double minValue = 1000;
   float fillRateMax = 50;  ///< In percent, as is the minimum.
   float fillRateMin = 4;
+
+  /// A member that is missing is 0, and so are all of them for a text that is no such record.
+  static GoldenBucketSettings FromJson(std::string_view text);
 };
 
 /// The golden bucket: a share of every coin spent drops into it, up to a cap, and the player can buy what it

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "backend/azure_adapter_player.h"
 #include "backend/playfab_data_sync.h"
 #include "foundation/date_parser.h"
 #include "foundation/player_pref_keys.h"
 #include "foundation/qb_player_prefs.h"
 #include "foundation/qb_serialize.h"
 #include "foundation/qb_time.h"
+#include "lobby/offers/grab_event_handler.h"
 #include "lobby/shop/shop_item_data.h"
+#include "lobby/stamps/ui_stamp_popup.h"
 
 using Quillbrook::Utils::QBPlayerPrefs;
 
@@ -64,10 +67,27 @@ int LiveOpsPackData::RemainingSecond() {
   return QBTime::GetRemainingSeconds(QBTime::Now(), CurrentPackStartTime(), durationLiveOpsPack);
 }
 
+std::string LiveOpsPackData::RemainingTimeText() {
+  return QBTime::FormatTimeForTimer(RemainingSecond(), TimerFormat::HoursMinutesSeconds_Alphabetical);
+}
+
 bool LiveOpsPackData::PackIsActive() {
   return LiveOpsPack::Parse(CurrentLiveOpsPack()) && RemainingSecond() > 0;
 }
 
 int LiveOpsPackData::PricePointToIndex(int pricePoint) {
   return pricePoint >= 70 ? 3 : pricePoint >= 30 ? 2 : pricePoint >= 15 ? 1 : 0;
+}
+
+void LiveOpsPackData::GetNextOffer() {
+  AzureAdapterPlayer::GetNextLiveOpsOffer(ID(), [](const std::string& result) {
+    const std::string packText = result + ";" + std::to_string(Duration());
+    Log::Info("NEW LIVE OPS PACK = " + packText);
+    SetCurrentLiveOpsPack(packText);
+    PlayFabDataSync::UploadPlayerPrefKeys(true);
+    EventExtension::AddSingleCallListener(UIStampPopup::OnClosed, [] {
+      OnNewPackReceived.Invoke();
+      GrabEventHandler::ShowNextOffer();
+    });
+  });
 }

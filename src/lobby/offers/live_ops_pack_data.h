@@ -18,6 +18,8 @@ struct LiveOpsPack {
   /// negative, or the shop has no such product.
   static std::optional<LiveOpsPack> Parse(std::string_view text);
 
+  bool operator==(const LiveOpsPack&) const = default;
+
   /// In dollars, as the product's id spells them.
   float Price() const;
   int PricePoint() const;
@@ -41,6 +43,7 @@ class LiveOpsPackData {
   static void SetCurrentPackStartTime(DateTime value);
 
   static int RemainingSecond();
+  static std::string RemainingTimeText();
   static bool PackIsActive();
 
   /// The stored pack, or an empty one when there is none that can be read.
@@ -56,4 +59,7 @@ class LiveOpsPackData {
 
   /// Which of the four pack pictures a price shows.
   static int PricePointToIndex(int pricePoint);
+
+  /// Asks the backend for the pack that follows this one, and shows it once the purchase has its stamp.
+  static void GetNextOffer();
 };

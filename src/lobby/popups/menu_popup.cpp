@@ -3,6 +3,7 @@
 #include "foundation/audio_names.h"
 #include "keno/rules_popup.h"
 #include "lobby/loader.h"
+#include "lobby/shop/shop.h"
 #include "lobby/wheel/daily_bonus_wheel_overlay.h"
 #include "platform/audio.h"
 
@@ -19,7 +20,7 @@ void MenuPopup::ShowEntries() const {
   dailyBonusButton->SetActive(true);
   getMoreCoinsButton->SetActive(true);
   backHomeButton->SetActive(inGame);
-  freeGiftBubble->SetActive(false);  // TODO(wire): Shop::CanClaimFreeGift
+  freeGiftBubble->SetActive(Shop::CanClaimFreeGift());
 }
 
 void MenuPopup::Hide() {
@@ -41,7 +42,7 @@ void MenuPopup::OnDailyBonusPressed() {
 
 void MenuPopup::OnGetMoreCoinsPressed() {
   Audio::Play(AudioNames::ButtonTap);
-  // TODO(wire): Shop::Show
+  Shop::Show();
   Hide();
 }
 

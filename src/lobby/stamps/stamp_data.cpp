@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/globals_accessor.h"
 #include "foundation/player_pref_keys.h"
 #include "foundation/qb_player_prefs.h"
@@ -20,6 +22,15 @@ double SumOfFirst(int count) {
 }
 
 }  // namespace
+
+std::optional<StampConfig> StampConfig::FromJson(std::string_view text) {
+  try {
+    const auto json = nlohmann::json::parse(text);
+    return StampConfig{json.value("active", false), json.value("endDate", 0.0)};
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
 
 std::vector<double> StampData::StampCoinsList() {
   return QBSerialize::DeserializeListField<double>(

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 /// The title data "TwoStampEvent".
 struct StampConfig {
   bool active = false;
   double endDate = 0;  ///< Milliseconds since 1970, UTC.
+
+  /// Nothing for a text that is no such record.
+  static std::optional<StampConfig> FromJson(std::string_view text);
 };
 
 /// The stamp card. Each purchase adds a stamp that bears its coins, and a full card pays their average.

@@ -6,6 +6,7 @@
 #include "scenes/foundation/coin_widgets.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/effects.h"
+#include "scenes/lobby/bucket/bucket_views.h"
 #include "scenes/lobby/user_avatar_view.h"
 
 namespace {
@@ -67,6 +68,7 @@ SceneObject& BuildLobbyBottomBar(SceneObject& screen) {
   ui.menuBubble->SetActive(false);
   Kit::Pulse(*ui.menuBubble, 1.15f);
 
+  BuildLobbyBucket(bar);
   AddSpecialOffer(bar, ui);
   Kit::AddButton(bar, "settings", {.label = "SETTINGS", .icon = "icons/settings", .textSize = 38},
                  At::Right({-kSideMargin, 0}, kBarButtonSize))

@@ -9,6 +9,7 @@
 #include "livekeno/live_keno.h"
 #include "livekeno/live_keno_handler.h"
 #include "lobby/bucket/bucket_handler.h"
+#include "lobby/shop/shop.h"
 #include "platform/backend_client.h"
 #include "services/notifications/emoji_handler.h"
 #include "services/zoz.h"
@@ -80,8 +81,7 @@ int WholeSeconds(double seconds) {
 }
 
 int SecondsToFreeGift() {
-  const double cooldown = 7200;  // TODO(wire): Shop::freeGiftCooldown
-  return WholeSeconds(cooldown -
+  return WholeSeconds(Shop::freeGiftCooldown() -
                       (QBTime::Now() - GlobalsAccessor::LastFreeCoinClaimTimestamp()).TotalSeconds());
 }
 

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "lobby/shop/shop.h"
+
+Shop& BuildShop(SceneObject& canvas);
