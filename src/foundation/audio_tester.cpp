@@ -3,18 +3,21 @@
 #include <fmt/format.h>
 
 #include "foundation/number_format.h"
+#include "livekeno/host_voice_handler.h"
 #include "platform/log.h"
 #include "protocol/live_keno_rules.h"
 
 using NumberFormat::General;
 
 void AudioTester::Dummy() {
-  // TODO(wire): HostVoiceHandler::ReadPhrase(PHRASE_LETS_START), ReadNumber(13), ReadRandomJoke,
-  // ReadRandomPhrase
+  HostVoiceHandler::ReadPhrase(HostVoiceHandler::PHRASE_LETS_START);
+  HostVoiceHandler::ReadNumber(13);
+  HostVoiceHandler::ReadRandomJoke();
+  HostVoiceHandler::ReadRandomPhrase();
 }
 
 void AudioTester::OnStart() {
-  // TODO(wire): HostVoiceHandler::OnAudioCompleted.AddListener(this, &AudioTester::OnAudioCompleted);
+  HostVoiceHandler::OnAudioCompleted.AddListener(this, &AudioTester::OnAudioCompleted);
   StartRoutine(ReadAfter(3));
 }
 
@@ -26,7 +29,7 @@ Routine AudioTester::ReadAfter(float delay) {
                           General(secondsTotal / protocol::kHighestNumber)));
     co_return;
   }
-  // TODO(wire): HostVoiceHandler::ReadNumber(numbersToRead[counter]);
+  HostVoiceHandler::ReadNumber(numbersToRead[counter]);
   ++counter;
 }
 

@@ -17,6 +17,7 @@ void RegisterScenes() {
   SceneManager::Register(std::string(Loader::kLoadingScene), BuildLoadingScene);
   SceneManager::Register(Loader::SceneName(Loader::LoadTarget::Lobby), BuildLobbyScene);
   SceneManager::Register(Loader::SceneName(Loader::LoadTarget::Game), BuildGameScene);
+  SceneManager::Register(Loader::SceneName(Loader::LoadTarget::LiveGame), BuildLiveScene);
   RegisterOddCheckerScenes();
   SceneManager::Register("KitGallery", BuildKitGallery);
   SceneManager::Register("Calendar", BuildCalendarScene);

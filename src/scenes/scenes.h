@@ -13,6 +13,7 @@ void BuildStartScene(SceneObject& root);
 void BuildLoadingScene(SceneObject& root);
 void BuildLobbyScene(SceneObject& root);
 void BuildGameScene(SceneObject& root);
+void BuildLiveScene(SceneObject& root);
 /// A sample of each widget of the kit, for developers: `starnolia-drive --scene KitGallery`.
 void BuildKitGallery(SceneObject& root);
 /// The login calendar, which the game itself never opens: `starnolia-drive --scene Calendar`.
