@@ -5,6 +5,7 @@
 
 #include "backend/jackpot_server_data.h"
 #include "foundation/singleton.h"
+#include "livekeno/jackpot_winner_overlay.h"
 #include "livekeno/live_keno_handler.h"
 #include "livekeno/live_keno_server_adapter.h"
 #include "platform/frame_clock.h"
@@ -76,7 +77,7 @@ void JackpotHandler::JackpotLeaderboardReceived(const GetJackpotLeaderboardRespo
 
   if (!std::exchange(playerJustWonJackpot, false) || jackpotWinners.empty()) return;
   if ((DateTime::UtcNow() - jackpotWinners.front().windate).TotalMinutes() < 5) {
-    // TODO(wire): JackpotWinnerOverlay::Show(jackpotWinners.front())
+    JackpotWinnerOverlay::Show(jackpotWinners.front());
   }
 }
 

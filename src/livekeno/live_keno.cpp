@@ -160,7 +160,6 @@ void LiveKeno::Setup10Secs() {
 
 void LiveKeno::Setup0Secs() {
   if (!EnterStage(PreShowState::PreShow0Secs)) return;
-  loader->SetActive(true);
   winningNumbersBreakScreen->Hide();
   // TODO(wire): liveKenoTicketHolder->ForceHideButtons();
 }
@@ -173,6 +172,7 @@ bool LiveKeno::EnterStage(PreShowState stage) {
 
   if (!opensBreak) OnCloseWinningsUI.Invoke();
   if (opensBreak || !inSequence) CharacterHandler::instance->InitPreGame();
+  loader->SetActive(stage == PreShowState::PreShow0Secs);
   bigCountdownScreen->Hide();
   winnersOverlay->ShowTodaysWinners();
   infoPanel->ShowNonDrawing();

@@ -17,11 +17,7 @@
 #include "lobby/popups/connection_error_popup.h"
 #include "platform/frame_clock.h"
 
-namespace {
-
-constexpr double kBreakSeconds = protocol::kDrawInterval.count() - LiveKeno::totalPassingTime;
-
-}  // namespace
+namespace {}  // namespace
 
 bool LiveKenoHandler::hasConnection() { return QBNetwork::InternetReachable && HasBackendSession(); }
 
@@ -87,7 +83,7 @@ void LiveKenoHandler::RenewTimetableIfShort() {
   // Early in a break, since a new timetable resets what a show that is starting or running counts on.
   if (!future.empty()) {
     const double remaining = (future.front().timestamp - QBTime::UtcNow()).TotalSeconds();
-    if (remaining > kBreakSeconds - 20 || remaining < kBreakSeconds / 2) return;
+    if (remaining > LiveKeno::kBreakSeconds - 20 || remaining < LiveKeno::kBreakSeconds / 2) return;
   }
   nextRenewal = FrameClock::RealTime() + kRenewalPause;
   LoadTimeTable();
@@ -141,7 +137,7 @@ int LiveKenoHandler::GetLatestDrawID(bool ignoreTime) {
   const std::optional<DrawTimestamp> next = LiveKenoServerData::GetNextDraw();
   if (!next) return ignoreTime ? lastDrawID : nextDrawID;
   nextDrawTime = next->timestamp;
-  return ignoreTime || RemainingTimeDouble() > kBreakSeconds ? next->drawID - 1 : next->drawID;
+  return ignoreTime || RemainingTimeDouble() > LiveKeno::kBreakSeconds ? next->drawID - 1 : next->drawID;
 }
 
 double LiveKenoHandler::RemainingTimeDouble() { return (nextDrawTime - QBTime::UtcNow()).TotalSeconds(); }

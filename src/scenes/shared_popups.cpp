@@ -1,9 +1,11 @@
 #include "scenes/shared_popups.h"
 
+#include "livekeno/jackpot_winner_overlay.h"
 #include "lobby/offers/grab_event_handler.h"
 #include "lobby/shop/purchase_flow.h"
 #include "platform/scene_object.h"
 #include "scenes/backend/account_popups.h"
+#include "scenes/livekeno/winner_views.h"
 #include "scenes/lobby/bucket/bucket_views.h"
 #include "scenes/lobby/got_coins_overlay_view.h"
 #include "scenes/lobby/offers/offer_views.h"
@@ -32,6 +34,7 @@ void AddSellingPopups(SceneObject& canvas, SceneRegistry& registry) {
 }  // namespace
 
 void AddSharedPopups(SceneObject& canvas, SceneRegistry& registry) {
+  registry.Register(BuildJackpotWinnerBanner(canvas));
   registry.Register(BuildMenuPopup(canvas));
   registry.Register(BuildSettingsPopup(canvas));
   registry.Register(BuildProfilePopup(canvas));

@@ -40,7 +40,9 @@ constexpr double kInterval = protocol::kDrawInterval.count();
 /// Can hold back or fail the calls of one cloud function.
 struct Meddler : BackendTransport {
   void Send(BackendCall call, Http::Callback onAnswer) override {
-    const auto isFor = [&](const std::string& name) { return !name.empty() && call.body.find(name) != std::string::npos; };
+    const auto isFor = [&](const std::string& name) {
+      return !name.empty() && call.body.find(name) != std::string::npos;
+    };
     if (isFor(holding)) {
       held.emplace_back(std::move(call), std::move(onAnswer));
     } else if (isFor(failing)) {
@@ -113,7 +115,8 @@ class LiveShowTest : public GameTest {
 
   std::vector<std::string> Played(std::string_view prefix) const {
     std::vector<std::string> items;
-    std::ranges::copy_if(played, std::back_inserter(items), [&](const auto& item) { return item.starts_with(prefix); });
+    std::ranges::copy_if(played, std::back_inserter(items),
+                         [&](const auto& item) { return item.starts_with(prefix); });
     return items;
   }
 
@@ -229,9 +232,9 @@ TEST_F(LiveShowTest, NumbersThatNeverComeLeadBackToTheLobbyWithTheSoundOn) {
   EnterAt(15);
   network->failing = "GetDrawOutcome";
   Away(20);
+  EXPECT_EQ(Audio::CategoryVolume("Music"), 0);
   Wait(2);
   EXPECT_TRUE(IsCovered());
-  EXPECT_EQ(Audio::CategoryVolume("Music"), 0);
   WaitUntil(ShowsConnectionError);
   Wait(1);
   Tap("continue");
@@ -255,6 +258,10 @@ struct Absence {
   double seconds;
   std::optional<Stage> returnsTo;  ///< None for a show.
 };
+
+void PrintTo(const Absence& absence, std::ostream* out) {
+  *out << absence.seconds << "sFrom" << absence.leavesAt;
+}
 
 class LiveShowAbsenceTest : public LiveShowTest, public testing::WithParamInterface<Absence> {};
 
@@ -284,7 +291,8 @@ TEST_P(LiveShowAbsenceTest, AReturnFindsTheStageOfTheClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LiveShowAbsenceTest,
-                         testing::Values(Absence{60, 5, Stage::PreShowAfterGame}, Absence{60, 35, Stage::PreShow30Secs},
+                         testing::Values(Absence{60, 5, Stage::PreShowAfterGame},
+                                         Absence{60, 35, Stage::PreShow30Secs},
                                          Absence{25, 15, Stage::PreShow10Secs}, Absence{5, 25, {}},
                                          Absence{5, 90, Stage::PreShowAfterGame}, Absence{170, 10, {}},
                                          Absence{170, 70, Stage::PreShowAfterGame}, Absence{170, 190, {}},
@@ -325,16 +333,18 @@ TEST_F(LiveShowTest, WinnersAreNamedLiterallyAndThePlayerAsTheyAreNow) {
   EnterAt(100);
   Wait(1);
   const int drawID = LiveKenoHandler::lastDrawID;
-  LiveKenoHandler::outcomeSets.at(drawID).back().winners = {{"other", "<b>Bo</b> is bold today", "3", 150'000, 7},
-                                                            {PlayFabUserData::PlayFabId, "Old name", "4", 200, 2}};
+  LiveKenoHandler::outcomeSets.at(drawID).back().winners = {
+      {"other", "<b>Bo</b> is bold today", "3", 150'000, 7},
+      {PlayFabUserData::PlayFabId, "Old name", "4", 200, 2}};
   auto& list = Find<WinnersOverlay>();
   list.ShowCurrentWinners();
   list.SetCurrentWinnersState(drawID, 0);   // no winners
   list.SetCurrentWinnersState(drawID, 20);  // no such ball
   PlayFabUserData::UpdateDisplayName("New name");
   Wait(1);
-  EXPECT_THAT(Texts(), testing::IsSupersetOf<std::string>({fmt::format("#{} Winners", drawID), "1.", "<b>Bo</b> is bo",
-                                              "HIT 7", "$1,500", "2.", "New name"}));
+  EXPECT_THAT(Texts(),
+              testing::IsSupersetOf<std::string>({fmt::format("#{} Winners", drawID), "1.", "<b>Bo</b> is bo",
+                                                  "HIT 7", "$1,500", "2.", "New name"}));
   EXPECT_FALSE(Shows("No winners yet"));
   Tap("winner");
   EXPECT_TRUE(ProfilePopup::IsActive());
@@ -355,10 +365,11 @@ TEST_F(LiveShowTest, TheBannerAnnouncesOnlyOthersJackpots) {
 }
 
 TEST_F(LiveShowTest, TheHostSpellsNumbersOut) {
-  const std::map<int, std::vector<std::string>> kReadings{{7, {"number_7"}},
-                                                          {13, {"number_1", "number_3", "number_13"}},
-                                                          {40, {"number_4", "number_0", "number_40"}},
-                                                          {45, {"number_4", "number_5", "number_40", "number_5"}}};
+  const std::map<int, std::vector<std::string>> kReadings{
+      {7, {"number_7"}},
+      {13, {"number_1", "number_3", "number_13"}},
+      {40, {"number_4", "number_0", "number_40"}},
+      {45, {"number_4", "number_5", "number_40", "number_5"}}};
   int readings = 0;
   HostVoiceHandler::OnNumberAudioCompleted.AddListener(this, [&] { ++readings; });
   for (const auto& [number, clips] : kReadings) {
