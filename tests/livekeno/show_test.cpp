@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/login_handler.h"
 #include "backend/playfab_user_data.h"
 #include "foundation/globals_accessor.h"
 #include "foundation/qb_time.h"
@@ -228,19 +229,30 @@ TEST_F(LiveShowTest, NumbersThatComeAfterTheirMinuteAreNotShown) {
   }
 }
 
-TEST_F(LiveShowTest, NumbersThatNeverComeLeadBackToTheLobbyWithTheSoundOn) {
+TEST_F(LiveShowTest, NumbersThatNeverComeLeadBackToTheLobby) {
   EnterAt(15);
   network->failing = "GetDrawOutcome";
   Away(20);
-  EXPECT_EQ(Audio::CategoryVolume("Music"), 0);
   Wait(2);
   EXPECT_TRUE(IsCovered());
   WaitUntil(ShowsConnectionError);
   Wait(1);
   Tap("continue");
   WaitForScene("Lobby");
-  EXPECT_GT(Audio::CategoryVolume("Music"), 0);
-  EXPECT_GT(Audio::CategoryVolume("Sound"), 0);
+}
+
+TEST_F(LiveShowTest, TheSoundThatTheLoaderMutesComesBackWithIt) {
+  EnterAt(100);
+  const auto volumes = [] { return Audio::CategoryVolume("Music") + Audio::CategoryVolume("Sound"); };
+  const float usual = volumes();
+  const Action endings[] = {[] { LiveKenoHandler::OnAllDrawRequestsFinished.Invoke(); },
+                            [] { Find<FullScreenLoader>().Object().SetActive(false); }};
+  for (const Action& end : endings) {
+    LoginHandler::OnApplicationFocusStart.Invoke();
+    EXPECT_EQ(volumes(), 0);
+    end();
+    EXPECT_EQ(volumes(), usual);
+  }
 }
 
 TEST_F(LiveShowTest, WithoutATimetableItShowsTheConnectionError) {
