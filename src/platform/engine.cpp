@@ -79,6 +79,7 @@ void Engine::SetAway(bool away) {
     Settings::Commit(true);  // the app may never come back
     FlushRequests();
   } else {
+    FrameClock::Advance(0);  // what is cached for a frame, such as the time, is stale by now
     Lifecycle::NotifyPause(false);
     Lifecycle::NotifyFocus(true);
   }

@@ -193,6 +193,12 @@ MenuPopup& BuildMenuPopup(SceneObject& canvas) {
                                       {"back-home", "icons/home", "LOBBY", "Choose another game",
                                        &MenuPopup::OnBackHomePressed})
                              .Object();
+
+  // The lobby's menu has only two entries.
+  SceneObject& mascot = body->AddChild("Mascot", At::Fill({.top = 640}));
+  Kit::AddGlow(mascot, Theme::kPink.WithAlpha(0.4f), At::Size(560, 560));
+  Kit::Bob(Kit::AddImage(mascot, "modes/vidirir_emblem", At::Size(350, 350)).Object());
+  Kit::ShowWhile(mascot, [&menu] { return !menu.backHomeButton->ActiveSelf(); });
   return menu;
 }
 

@@ -1,0 +1,122 @@
+#include "foundation/globals_accessor.h"
+#include "lobby/calendar/daily_reward_popup.h"
+#include "lobby/scene_registry.h"
+#include "lobby/wheel/daily_bonus_wheel_overlay.h"
+#include "platform/canvas.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "scenes/lobby/calendar_view.h"
+#include "support/game_test.h"
+
+namespace {
+
+class WheelTest : public GameTest {
+ protected:
+  void OpenFromMenu() {
+    Tap("menu");
+    WaitForButton("daily-bonus");
+    Wait(0.4);
+    Tap("daily-bonus");
+    Wait(0.6);
+  }
+
+  /// The coins of the slice whose label is highest on the screen.
+  static double SliceUnderThePointer() {
+    const auto& slices = Find<DailyBonusWheelOverlay>().wheelSlices;
+    const WheelSlice* top = std::ranges::max(
+        slices, {}, [](const WheelSlice* slice) { return slice->coinText->Object().WorldPosition().y; });
+    EXPECT_NEAR(DeltaAngle(top->Object().WorldRotation(), 90), 0, 0.01);
+    return top->Coins();
+  }
+};
+
+TEST_F(WheelTest, PaysTheSliceUnderThePointerAndTheStreakOnceADay) {
+  StartInLobby();
+  const std::vector<double> streakBonuses{300, 600, 900, 1'200, 1'500, 1'800, 2'100, 3'000};
+  for (const double streakBonus : streakBonuses) {
+    const double before = GlobalsAccessor::Cash();
+    Away(24 * 3600);
+    WaitForButton("spin");
+    Tap("spin");
+    WaitForButton("skip");
+    if (streakBonus > 1'000) Tap("skip");
+    WaitForButton("claim");
+    const double slice = SliceUnderThePointer();
+    Tap("claim");
+    WaitForButton("continue");
+    Tap("continue");
+    EXPECT_EQ(GlobalsAccessor::Cash(), before + slice + streakBonus);
+    Wait(1);
+  }
+  OpenFromMenu();
+  EXPECT_TRUE(Shows("Come back tomorrow"));
+  EXPECT_FALSE(CanTap("spin"));
+}
+
+TEST_F(WheelTest, TheStreakContinuesOnlyFromYesterdayEvenOnNewYearsDay) {
+  options.now = DateTime(2028, 1, 1, 12);
+  StartInLobby();
+  const std::vector<std::tuple<std::string, int, std::string>> cases{{"12/31/2027", 4, "5"},
+                                                                     {"12/30/2027", 4, "1"},
+                                                                     {"03/01/2027", 4, "1"},
+                                                                     {"garbage", 4, "1"},
+                                                                     {"12/31/2027", 21, "21+"}};
+  for (const auto& [lastSpin, streak, shownDay] : cases) {
+    Set("DAILY_REWARD_LASTDAY", lastSpin);
+    Set("DAILY_BONUS_STREAK", std::to_string(streak));
+    OpenFromMenu();
+    EXPECT_EQ(Find<DailyBonusWheelOverlay>().streakDayText->GetText(), shownDay) << lastSpin;
+    Tap("close");
+  }
+}
+
+TEST_F(WheelTest, ASpinThatTheGameDidNotOutliveIsPaidAtTheNextStart) {
+  EarlierSession(
+      [&] {
+        StartInLobby();
+        Away(24 * 3600);
+        WaitForButton("spin");
+        Tap("spin");
+      },
+      Ending::Crash);
+  EarlierSession(
+      [&] {
+        Start();
+        WaitForButton("continue");
+        EXPECT_GE(GlobalsAccessor::Cash(), 10'000 + 600 + 300);
+        Settings::SetString("paid", Get("CASH"));
+        RunFrames();
+      },
+      Ending::Crash);
+
+  Start();
+  WaitForScene("Lobby");
+  Wait(5);
+  EXPECT_TRUE(CanTap("mode-Classic"));
+  EXPECT_EQ(Get("CASH"), Settings::GetString("paid"));
+}
+
+TEST_F(WheelTest, TheCalendarPaysEachDayOnceAndStartsOverAfterTheLast) {
+  StartInLobby();
+  SceneManager::ActiveScene()->Instantiate([](SceneObject& root) -> SceneObject& {
+    SceneObject& canvas = root.AddChild("Calendar").Add<Canvas>(1).Object();
+    return canvas.Add<LobbyInstanceHandler>().Register(BuildDailyRewardPopup(canvas)).Object();
+  });
+  Set("LOGIN_REWARD_PROGRESS", "29");
+  for (const char* balance : {"60000", "61000"}) {
+    Set("LAST_LOGIN_REWARD_CLAIMED", "12/31/2026 23:59:59");
+    DailyRewardPopup::Show();
+    WaitForButton("claim");
+    Wait(0.5);
+    Tap("claim");
+    WaitForButton("continue");
+    Tap("continue");
+    DailyRewardPopup::Show();
+    Wait(1);
+    EXPECT_FALSE(CanTap("claim"));
+    EXPECT_EQ(Get("CASH"), balance);
+  }
+  EXPECT_EQ(Get("LOGIN_REWARD_PROGRESS"), "1");
+}
+
+}  // namespace
