@@ -4,6 +4,7 @@
 #include "lobby/lobby_initializer.h"
 #include "scenes/backend/merge_view.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/lobby/carousel_view.h"
 #include "scenes/lobby/lobby_bars.h"
 #include "scenes/lobby/mode_cards.h"
 #include "scenes/lobby/shop/shop_notices.h"
@@ -37,10 +38,10 @@ void BuildLobbyScene(SceneObject& root) {
   SceneObject& screen = Kit::AddCanvas(root, "Screen", Theme::kScreenOrder);
   Kit::AddBackdrop(screen, "backdrops/night");
   SceneObject& tiles = AddTileGrid(screen);
-  // TODO(wire): LobbyCycleModule, at LobbyTilePlace(0, 0, 2)
+  BuildCarousel(tiles, LobbyTilePlace(0, 0, 2));
   // TODO(wire): LiveKenoLobbyTile, at LobbyTilePlace(0, 1, 2)
   BuildModeCards(tiles);
-  // TODO(wire): JackpotWinnersTicker, in the strip of kTickerHeight above the bottom bar
+  BuildJackpotWinnerTicker(screen, At::BottomEdge(kTickerHeight, {.bottom = Theme::kBottomBarHeight}));
   BuildLobbyTopBar(screen);
   BuildLobbyBottomBar(screen);
 
