@@ -4,6 +4,7 @@
 #include "lobby/lobby_initializer.h"
 #include "scenes/backend/merge_view.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/livekeno/lobby_tile.h"
 #include "scenes/lobby/carousel_view.h"
 #include "scenes/lobby/lobby_bars.h"
 #include "scenes/lobby/mode_cards.h"
@@ -39,8 +40,7 @@ void BuildLobbyScene(SceneObject& root) {
   Kit::AddBackdrop(screen, "backdrops/night");
   SceneObject& tiles = AddTileGrid(screen);
   BuildCarousel(tiles, LobbyTilePlace(0, 0, 2));
-  // TODO(wire): LiveKenoLobbyTile, at LobbyTilePlace(0, 1, 2)
-  BuildModeCards(tiles);
+  BuildLiveKenoLobbyTile(tiles, BuildModeCards(tiles), LobbyTilePlace(0, 1, 2));
   BuildJackpotWinnerTicker(screen, At::BottomEdge(kTickerHeight, {.bottom = Theme::kBottomBarHeight}));
   BuildLobbyTopBar(screen);
   BuildLobbyBottomBar(screen);

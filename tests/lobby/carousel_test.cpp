@@ -57,13 +57,4 @@ TEST_F(CarouselTest, TheTickerKeepsRunningWithOneWinnerAndShowsNamesLiterally) {
   EXPECT_FALSE(Shows("the v won"));
 }
 
-TEST_F(CarouselTest, Shots) {
-  StartInLobby();
-  AnnounceWinner("Marguerite");
-  Wait(1);
-  Tap("dot-winners");
-  Wait(1);
-  Shot("/tmp/lead/g2.png");
-}
-
 }  // namespace

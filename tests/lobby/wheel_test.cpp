@@ -1,5 +1,6 @@
 #include "foundation/globals_accessor.h"
 #include "lobby/calendar/daily_reward_popup.h"
+#include "lobby/lobby_initializer.h"
 #include "lobby/scene_registry.h"
 #include "lobby/wheel/daily_bonus_wheel_overlay.h"
 #include "platform/canvas.h"
@@ -12,6 +13,12 @@ namespace {
 
 class WheelTest : public GameTest {
  protected:
+  /// A new player is spared the wheel until their second visit to the lobby.
+  void StartAsRegular() {
+    StartInLobby();
+    LobbyInitializer::userReturnedToLobbyEver = true;
+  }
+
   void OpenFromMenu() {
     Tap("menu");
     WaitForButton("daily-bonus");
@@ -31,7 +38,7 @@ class WheelTest : public GameTest {
 };
 
 TEST_F(WheelTest, PaysTheSliceUnderThePointerAndTheStreakOnceADay) {
-  StartInLobby();
+  StartAsRegular();
   const std::vector<double> streakBonuses{300, 600, 900, 1'200, 1'500, 1'800, 2'100, 3'000};
   for (const double streakBonus : streakBonuses) {
     const double before = GlobalsAccessor::Cash();
@@ -73,7 +80,7 @@ TEST_F(WheelTest, TheStreakContinuesOnlyFromYesterdayEvenOnNewYearsDay) {
 TEST_F(WheelTest, ASpinThatTheGameDidNotOutliveIsPaidAtTheNextStart) {
   EarlierSession(
       [&] {
-        StartInLobby();
+        StartAsRegular();
         Away(24 * 3600);
         WaitForButton("spin");
         Tap("spin");
