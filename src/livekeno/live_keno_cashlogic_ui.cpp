@@ -8,6 +8,7 @@
 namespace {
 
 constexpr const char* kUnit = " CREDITS";
+constexpr const char* kCountName = "LiveCredits";
 
 }  // namespace
 
@@ -17,6 +18,6 @@ void LiveKenoCashlogicUI::OnEnable() {
 }
 
 void LiveKenoCashlogicUI::TransitionCashChange(double oldValue, double newValue) {
-  // Named, so that a purchase during a count is not overwritten by the rest of it.
-  NumberTransition::FromTo(oldValue, newValue, creditAmountText, "", kUnit, 0.3f, false, {}, "LiveCredits");
+  NumberTransition::StopFromTo(kCountName);  // or the rest of a count would write over a purchase
+  NumberTransition::FromTo(oldValue, newValue, creditAmountText, "", kUnit, 0.3f, false, {}, kCountName);
 }

@@ -11,7 +11,7 @@
 #include "scenes/keno/banners.h"
 #include "scenes/keno/bet_picker.h"
 #include "scenes/keno/rules_sheet.h"
-#include "scenes/kit/effects.h"
+#include "scenes/kit/widgets.h"
 #include "scenes/livekeno/break_views.h"
 #include "scenes/livekeno/host_view.h"
 #include "scenes/livekeno/live_layout.h"
@@ -29,10 +29,7 @@ SceneObject& BuildStage(SceneObject& canvas, LiveKeno& liveKeno, SceneRegistry& 
   liveKeno.bigCountdownScreen = &BuildCountdown(canvas);
 
   SceneObject& stage = canvas.AddChild("Stage", LiveLayout::kStage);
-  SceneObject& restingMachine =
-      Kit::AddImage(stage, "live/machine", At::Center({356, -230}, {300, 371})).Object();
-  Kit::PopIn(restingMachine);
-  Kit::ShowWhile(restingMachine, [&liveKeno] { return !liveKeno.numberFieldsHolder->ActiveSelf(); });
+  AddScenery(stage, liveKeno);
   registry.Register(BuildHost(stage));
   liveKeno.winningNumbersBreakScreen = &BuildBreakScreen(stage);
   liveKeno.loader = &BuildDrawWaitSign(stage);

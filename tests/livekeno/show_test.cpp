@@ -5,13 +5,15 @@
 #include "backend/login_handler.h"
 #include "backend/playfab_user_data.h"
 #include "foundation/globals_accessor.h"
+#include "foundation/number_converter.h"
 #include "foundation/qb_time.h"
-#include "livekeno/character_handler.h"
 #include "livekeno/full_screen_loader.h"
 #include "livekeno/host_voice_handler.h"
+#include "livekeno/jackpot_handler.h"
 #include "livekeno/jackpot_winner_overlay.h"
 #include "livekeno/live_keno.h"
 #include "livekeno/live_keno_handler.h"
+#include "livekeno/live_keno_info_panel.h"
 #include "livekeno/live_keno_server_data.h"
 #include "livekeno/live_number_field.h"
 #include "livekeno/winners_overlay.h"
@@ -21,6 +23,7 @@
 #include "platform/animator.h"
 #include "platform/frame_clock.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "server/core.h"
 #include "standins/backend/provide_backend.h"
 #include "support/game_test.h"
@@ -148,7 +151,6 @@ TEST_F(LiveShowTest, ABreakCountsDownToAShowAndEndsInTheNextBreak) {
   EXPECT_EQ(CurrentStage(), Stage::PreShowAfterGame);
   EXPECT_TRUE(Shows(fmt::format("Draw #{} Winning Numbers", drawID - 1)));
   for (const int number : NumbersOf(drawID - 1)) EXPECT_THAT(Texts(), Contains(std::to_string(number)));
-  EXPECT_TRUE(Shows("GRAND: $"));
   EXPECT_EQ(closings, 0);
   RunTo(50);
   EXPECT_NEAR(closings, 10, 1);
@@ -164,6 +166,7 @@ TEST_F(LiveShowTest, ABreakCountsDownToAShowAndEndsInTheNextBreak) {
   EXPECT_TRUE(Shows("Live Winners"));
   EXPECT_THAT(Played("live_countdown"), SizeIs(testing::AllOf(testing::Ge(9), testing::Le(10))));
   const std::vector<std::string> phrases = Played("phrase_");
+  EXPECT_GE(phrases.size() + Played("joke_").size(), 6) << "she chats between her announcements";
   EXPECT_EQ(phrases.front(), "phrase_welcome_to_live_keno");
   EXPECT_THAT(std::vector(phrases.end() - 3, phrases.end()),
               ElementsAre("phrase_next_draw_in_30_seconds", "phrase_are_you_ready", "phrase_lets_start"));
@@ -263,6 +266,38 @@ TEST_F(LiveShowTest, WithoutATimetableItShowsTheConnectionError) {
   EXPECT_TRUE(ShowsConnectionError());
   Tap("continue");
   WaitForScene("Lobby");
+}
+
+TEST_F(LiveShowTest, AReturnThatCannotReachTheServerLeadsToTheLobby) {
+  EnterAt(100);
+  network->failing = "{";  // every call
+  Away(5);
+  WaitForScene("Lobby");
+}
+
+TEST_F(LiveShowTest, TheFiguresFollowTheJackpotsTheBalanceAndTheShow) {
+  EnterAt(100);
+  const auto grand = [] {
+    return NumberConverter::ShowTotalCurrency(JackpotHandler::GetCurrentJackpot(JackpotType::Grand));
+  };
+  const std::string atEntry = grand();
+  Wait(10);
+  WaitUntil([&] { return Shows("GRAND: " + grand()); }, 4);
+  EXPECT_NE(grand(), atEntry);
+
+  // A purchase in the middle of a count-up.
+  GlobalsAccessor::AddCashWithEvent(5'000, CashEarnedType::LiveKeno);
+  RunFrames(3);
+  GlobalsAccessor::RemoveCashWithEvent(600, CashSpendType::LiveKeno);
+  Wait(1);
+  EXPECT_TRUE(Shows("14400 CREDITS"));
+
+  WaitUntil([&] { return landed.size() == 3; }, 120);
+  EXPECT_EQ(Find<LiveKenoInfoPanel>().remainingDrawsCount->GetText(), "17");
+  EXPECT_THAT(Texts(), Contains(fmt::format("#{}", NextDraw() - 1)));
+  EXPECT_FALSE(Shows("MINOR"));
+  Tap("info");
+  WaitForText("MINOR +");
 }
 
 struct Absence {

@@ -10,7 +10,7 @@ constexpr Vec2 kFigureSize = Vec2{560, 760} * kScale;
 constexpr LayoutRect kFace = At::Center(Vec2{-20, 160} * kScale, Vec2{160, 140} * kScale);
 
 // Where the foot of her picture stands, by `Position`.
-constexpr std::array<Vec2, 3> kPlaces{{{0, -368}, {-790, -200}, {790, -200}}};
+constexpr std::array<Vec2, 3> kPlaces{{{0, -368}, {-790, -204}, {790, -204}}};
 
 /// Syllables of uneven length, so that the loop does not read as one.
 SceneObject& AddTalkingMouth(SceneObject& figure) {

@@ -10,7 +10,7 @@
 namespace {
 
 // From the middle of the board.
-constexpr float kMachineX = -572;
+constexpr float kMachineX = -578;
 constexpr Vec2 kMachineMouth{kMachineX, -62};
 constexpr Vec2 kShowcase{kMachineX, 84};
 constexpr const char* kRiseState = "Rise";
@@ -47,6 +47,14 @@ LiveNumberField& AddFlyingBall(SceneObject& board, std::function<void(const std:
   return field;
 }
 
+void AddRunningMachine(SceneObject& board) {
+  const LayoutRect place = At::Center({kMachineX, -162}, {226, 280}).WithPivot({0.5f, 0.05f});
+  SceneObject& machine = Kit::AddImage(board, "live/machine", place).Object();
+  Kit::PlayOnEnable(machine, 0.36f)
+      .Loop()
+      .Stretch(machine, {{0, {1, 1}}, {0.18f, {1.012f, 0.985f}}, {0.36f, {1, 1}}});
+}
+
 }  // namespace
 
 Text& AddLiveBall(SceneObject& parent, const LayoutRect& place) {
@@ -54,12 +62,14 @@ Text& AddLiveBall(SceneObject& parent, const LayoutRect& place) {
   return Kit::AddText(ball, "", Theme::kFigure.Sized(ball.Size().x * 0.42f).Colored(Theme::kInk));
 }
 
-SceneObject& AddRunningMachine(SceneObject& parent, const LayoutRect& place) {
-  SceneObject& machine = Kit::AddImage(parent, "live/machine", place.WithPivot({0.5f, 0.05f})).Object();
-  Kit::PlayOnEnable(machine, 0.36f)
-      .Loop()
-      .Stretch(machine, {{0, {1, 1}}, {0.18f, {1.012f, 0.985f}}, {0.36f, {1, 1}}});
-  return machine;
+void AddScenery(SceneObject& stage, const LiveKeno& liveKeno) {
+  const auto addProp = [&](std::string_view picture, const LayoutRect& place, bool ofShow) {
+    SceneObject& prop = Kit::AddImage(stage, picture, place).Object();
+    Kit::PopIn(prop);
+    Kit::ShowWhile(prop, [&liveKeno, ofShow] { return liveKeno.numberFieldsHolder->ActiveSelf() == ofShow; });
+  };
+  addProp("live/machine", At::Center({356, -230}, {300, 371}), false);
+  addProp("live/balcony", At::Center({-694, -328}, {540, 170}), true);
 }
 
 void BuildShow(SceneObject& stage, LiveKeno& liveKeno) {
@@ -71,7 +81,7 @@ void BuildShow(SceneObject& stage, LiveKeno& liveKeno) {
 
   SceneObject& onAir = Kit::AddImage(board, "live/on_air", At::Center({kMachineX, 250}, {200, 80})).Object();
   Kit::PlayOnEnable(onAir, 1.6f).Loop().Fade(onAir, {{0, 1}, {0.8f, 0.7f}, {1.6f, 1}});
-  AddRunningMachine(board, At::Center({kMachineX, -166}, {226, 280}));
+  AddRunningMachine(board);
   auto showNumber = AddShowcase(board);
 
   Kit::AddPanel(board, Theme::Neon(Theme::TintedGlass(LiveLayout::kAccent), LiveLayout::kAccent));

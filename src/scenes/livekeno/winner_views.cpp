@@ -47,7 +47,8 @@ SceneObject& BuildWinnerEntry(SceneObject& list) {
 }
 
 WinnersOverlay& BuildWinnersList(SceneObject& stage) {
-  SceneObject& panel = Kit::AddPanel(stage, Theme::TintedGlass(Theme::kGold), LiveLayout::kWinners).Object();
+  SceneObject& panel =
+      Kit::AddPanel(stage, Theme::TintedGlass(LiveLayout::kAccent), LiveLayout::kWinners).Object();
   panel.name = "Winners";
   auto& winners = panel.Add<WinnersOverlay>();
   Kit::AddImage(panel, "live/crown", At::TopLeft({16, -8}, {75, 60}));
