@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "livekeno/checkout_tickets_overlay.h"
 #include "lobby/got_coins_overlay.h"
 #include "lobby/shop/shop.h"
 #include "platform/text.h"
@@ -20,7 +21,7 @@ void NotEnoughCreditsMessage::ShowAutoStop(int playedGames) {
 void NotEnoughCreditsMessage::OnEnable() {
   MessageBanner::OnEnable();
   ListenWhileEnabled(GotCoinsOverlay::OnOpened, &NotEnoughCreditsMessage::Hide);
-  // TODO(wire): Hide on CheckoutTicketsOverlay::OnMessageHide
+  ListenWhileEnabled(CheckoutTicketsOverlay::OnMessageHide, &NotEnoughCreditsMessage::Hide);
   ListenWhileEnabled(Shop::OnShow, &NotEnoughCreditsMessage::Hide);
 }
 

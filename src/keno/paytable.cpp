@@ -12,6 +12,7 @@
 #include "keno/number_field.h"
 #include "keno/paytable_item.h"
 #include "keno/rules_popup.h"
+#include "livekeno/edit_tickets_overlay.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 
@@ -58,7 +59,7 @@ void Paytable::OnEnable() {
   ListenWhileEnabled(BaseGame::OnGameLoadedAndReady, &Paytable::PaytableUpdate);
   ListenWhileEnabled(BaseGame::OnPaytableUpdate, &Paytable::PaytableUpdate);
   ListenWhileEnabled(CashLogic::OnPaytableUpdate, &Paytable::PaytableUpdate);
-  // TODO(wire): ListenWhileEnabled(EditTicketsOverlay::OnPaytableUpdate, &Paytable::PaytableUpdate)
+  ListenWhileEnabled(EditTicketsOverlay::OnPaytableUpdate, &Paytable::PaytableUpdate);
 }
 
 void Paytable::OnPaytablePressed() {
@@ -69,7 +70,7 @@ void Paytable::OnPaytablePressed() {
 
 void Paytable::PaytableUpdate() {
   if (isLiveKeno) {
-    const int picks = 0;  // TODO(wire): editTicketsOverlay->GetCurrentPickCount()
+    const int picks = editTicketsOverlay->GetCurrentPickCount();
     return ShowRows(GetActivePaytable(picks, true), 1);
   }
   const BaseGame* game = GameHandler::activeGame.Get();

@@ -16,6 +16,8 @@ class SelectionInfoMessage : public MessageBanner {
   static void Show();
   static void ShowLiveKeno();
   static void ShowLiveKenoMaxPicks(int maxPicks);
+  /// Any other reason why a ticket is refused.
+  static void ShowNote(std::string text) { instance->ShowText(std::move(text)); }
 
  private:
   void ShowMinimum(int picks);

@@ -10,6 +10,8 @@
 #include "livekeno/live_keno_info_panel.h"
 #include "livekeno/live_keno_server_adapter.h"
 #include "livekeno/live_keno_server_data.h"
+#include "livekeno/live_keno_ticket.h"
+#include "livekeno/live_keno_ticket_holder.h"
 #include "livekeno/winners_overlay.h"
 #include "livekeno/winning_numbers_break_screen.h"
 #include "lobby/loader.h"
@@ -31,13 +33,10 @@ void LiveKeno::OnEnable() {
   autoGamesPlayed = 0;
   for (SceneObject* tooltip : autoPlayTooltips) tooltip->SetActive(false);
 
-  // TODO(wire): ListenWhileEnabled(LiveKenoTicket::OnLiveKenoRewardForTicketCalculated,
-  // &LiveKeno::AddTicketWin);
-  // TODO(wire): ListenWhileEnabled(LiveKenoHandler::OnAllDrawRequestsFinished,
-  // &LiveKeno::CheckServerTickets);
+  ListenWhileEnabled(LiveKenoTicket::OnLiveKenoRewardForTicketCalculated, &LiveKeno::AddTicketWin);
+  ListenWhileEnabled(LiveKenoHandler::OnAllDrawRequestsFinished, &LiveKeno::CheckServerTickets);
   ListenWhileEnabled(LiveKenoHandler::OnAllDrawRequestsFinished, &LiveKeno::TryContinueGameplay);
-  // TODO(wire): ListenWhileEnabled(LiveKenoServerAdapter::OnGetTicketsFromServer,
-  // &LiveKeno::GotServerTickets);
+  ListenWhileEnabled(LiveKenoServerAdapter::OnGetTicketsFromServer, &LiveKeno::GotServerTickets);
   ListenWhileEnabled(HostVoiceHandler::OnNumberAudioCompleted, &LiveKeno::NumberAudioCompleted);
   ListenWhileEnabled(LiveKenoHandler::OnRoundStartRequest, [this] {
     if (currentShowState == PreShowState::PreShow10Secs) Setup0Secs();
@@ -53,7 +52,7 @@ void LiveKeno::OnStart() {
   ResetUIs();
   SetupDrawIdNumbers();
   LiveKenoServerAdapter::GotServerTickets = false;
-  // TODO(wire): CheckServerTickets();
+  CheckServerTickets();
   BaseGame::OnGameLoadedAndReady.Invoke();
 }
 
@@ -83,7 +82,7 @@ bool LiveKeno::liveRoundActive() const {
 }
 
 void LiveKeno::ResetUIs() {
-  // TODO(wire): liveKenoTicketHolder->ClearData(-1);
+  liveKenoTicketHolder->ClearData(-1);
   loader->SetActive(false);
   hasBoughtTicketsForRoundID = LiveKenoHandler::lastDrawID;
   for (SceneObject* icon : autoplayIcons) icon->SetActive(LiveKenoAutoplay);
@@ -161,7 +160,7 @@ void LiveKeno::Setup10Secs() {
 void LiveKeno::Setup0Secs() {
   if (!EnterStage(PreShowState::PreShow0Secs)) return;
   winningNumbersBreakScreen->Hide();
-  // TODO(wire): liveKenoTicketHolder->ForceHideButtons();
+  liveKenoTicketHolder->ForceHideButtons();
 }
 
 bool LiveKeno::EnterStage(PreShowState stage) {

@@ -83,6 +83,8 @@ class LiveKeno : public Component {
   /// Autoplay's purchase for the next draw.
   static void BuyRecentTickets();
   void AutoPlayButtonPressed();
+  /// Fetches the tickets of the unclaimed draw, and replays that draw if it is over.
+  void CheckServerTickets();
 
  private:
   static constexpr float drawNumberTravelTime = 0.5f;
@@ -149,9 +151,9 @@ class LiveKeno : public Component {
 
   // The tickets' wins, resuming and autoplay, in live_keno_tickets.cpp.
   void AddTicketWin(const std::string& ticketID, double ticketWin, int hits);
-  void CheckServerTickets();
   void GotServerTickets(const std::vector<LiveKenoTicketData>& tickets,
                         const std::vector<int>& winningNumbers, const JackpotValues& jackpotValues);
+  void SetAutoplay(bool on);
   Routine ShowTooltip();
 
   static inline bool hasSeenBannedMessageThisSession = false;

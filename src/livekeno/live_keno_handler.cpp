@@ -14,6 +14,7 @@
 #include "livekeno/live_keno.h"
 #include "livekeno/live_keno_server_adapter.h"
 #include "livekeno/live_keno_server_data.h"
+#include "livekeno/ticket_purchase.h"
 #include "lobby/popups/connection_error_popup.h"
 #include "platform/frame_clock.h"
 
@@ -47,6 +48,7 @@ void LiveKenoHandler::HasReceivedCurrentTimetable(bool state) {
   RequestDrawOutcome(next->drawID - 2);
   RequestDrawOutcome(next->drawID - 1);
   hasReceivedTimetable = true;
+  TicketPurchase::SettleIfInDoubt();
   if (HasNoRequestsPending()) OnAllDrawRequestsFinished.Invoke();
 }
 

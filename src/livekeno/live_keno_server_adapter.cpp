@@ -151,6 +151,18 @@ void LiveKenoServerAdapter::GetTicketsFromServer(int drawID) {
         .giveUp = [] { AnnounceTickets({}); }});
 }
 
+void LiveKenoServerAdapter::FindEnteredTickets(
+    int drawID, const std::function<void(std::optional<std::vector<LiveKenoTicketData>>)>& onAnswer) {
+  Send({.function = "GetUserTickets",
+        .errorText = "GetTicketsFromServer Error: ",
+        .retry = std::make_shared<Retry>(),
+        .parameters = FunctionParameters{kPlayer, {"drawID", drawID}},
+        .read = [onAnswer](const std::string& answer) -> Action {
+          return [onAnswer, tickets = LiveKenoWire::ReadUserTickets(answer).tickets] { onAnswer(tickets); };
+        },
+        .giveUp = [onAnswer] { onAnswer(std::nullopt); }});
+}
+
 void LiveKenoServerAdapter::GotServerTicketsFinished() {
   GotServerTickets = true;
   OnGotServerTicketsBool.Invoke();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "foundation/events.h"
@@ -35,6 +37,9 @@ class LiveKenoServerAdapter {
   /// Takes all of the player's tickets for the draw, those entered before included.
   static void EnterTicketToServer(int drawID, const std::vector<TicketEntry>& tickets);
   static void GetTicketsFromServer(int drawID);
+  /// The same for one caller, with no event. `onAnswer` gets nothing when the call gives up.
+  static void FindEnteredTickets(
+      int drawID, const std::function<void(std::optional<std::vector<LiveKenoTicketData>>)>& onAnswer);
   static void GetTodaysWinners();
   /// Each draw is retried by itself, until its balls have come.
   static void GetDrawOutcome(int drawID);

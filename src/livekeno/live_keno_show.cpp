@@ -3,11 +3,14 @@
 #include "foundation/audio_names.h"
 #include "foundation/qb_tween.h"
 #include "livekeno/character_handler.h"
+#include "livekeno/flexible_horizontal_layout_group.h"
 #include "livekeno/host_voice_handler.h"
 #include "livekeno/live_keno.h"
 #include "livekeno/live_keno_handler.h"
 #include "livekeno/live_keno_info_panel.h"
 #include "livekeno/live_keno_server_adapter.h"
+#include "livekeno/live_keno_ticket.h"
+#include "livekeno/live_keno_ticket_holder.h"
 #include "livekeno/live_number_field.h"
 #include "livekeno/winners_overlay.h"
 #include "platform/animator.h"
@@ -49,10 +52,13 @@ void LiveKeno::StartShow(bool continuing) {
     field->HideGlowAnim();
   }
   LocalNotifications::CancelLiveKenoDrawNotification();
-  // TODO(wire): liveKenoTicketHolder->ForceExpandedView(false, false) when GetActiveTicketCount(-1) > 0, else
-  // ForceMinimizedView(false, false)
+  if (liveKenoTicketHolder->GetActiveTicketCount(-1) > 0) {
+    liveKenoTicketHolder->ForceExpandedView(false, false);
+  } else {
+    liveKenoTicketHolder->ForceMinimizedView(false, false);
+  }
   DrawNumbers(continuing ? protocol::kDrawInterval.count() - LiveKenoHandler::RemainingTimeDouble() : 0);
-  // TODO(wire): liveKenoTicketHolder->RefreshBottomUI();
+  liveKenoTicketHolder->RefreshBottomUI();
 }
 
 void LiveKeno::StopShow() {
@@ -67,8 +73,8 @@ void LiveKeno::SkipShow() {
   currentShowState = PreShowState::None;
   ClearActiveUIs();
   SetupDrawIdNumbers();
-  // TODO(wire): CheckServerTickets();
-  // TODO(wire): liveKenoTicketHolder->RefreshBottomUI();
+  CheckServerTickets();
+  liveKenoTicketHolder->RefreshBottomUI();
 }
 
 void LiveKeno::DrawNumbers(double passedTime) {
@@ -78,14 +84,14 @@ void LiveKeno::DrawNumbers(double passedTime) {
   drawsRemaining = static_cast<int>(numbers.size());
   currentDrawNumberIndex = std::clamp(static_cast<int>(passedTime / timePerDraw), 0, drawsRemaining - 1);
 
-  // TODO(wire): LiveKenoTicket::FeedbackOn = false;
+  LiveKenoTicket::FeedbackOn = false;
   for (const int number : std::span(numbers).first(currentDrawNumberIndex)) {
     FieldOf(number).ToggleCatch(true);
     OnNumberDrawn.Invoke(currentDrawID, number);
     revealedNumbers.push_back(number);
     --drawsRemaining;
   }
-  // TODO(wire): LiveKenoTicket::FeedbackOn = true;
+  LiveKenoTicket::FeedbackOn = true;
   infoPanel->SetRemainingDraws(drawsRemaining);
   PrepareNumberTransition();
 }
@@ -189,8 +195,8 @@ void LiveKeno::AfterDrawing(int drawID, const std::optional<std::vector<int>>& s
   LiveKenoServerAdapter::GetTodaysWinners();
 
   OnNumberDrawingFinished.Invoke(drawID);  // the tickets add their wins to the sums
-  // TODO(wire): liveKenoTicketHolder->ForceExpandedView(false, false);
-  // TODO(wire): liveKenoTicketHolder->flexibleHorizontalLayoutGroup->AlignHorizontal(false);
+  liveKenoTicketHolder->ForceExpandedView(false, false);
+  liveKenoTicketHolder->flexibleHorizontalLayoutGroup->AlignHorizontal(false);
   HideNumbers();
   OnShowDrawFinishOverlay.Invoke({drawID, winTickets, totalWin, wonMinorJackpotValue, wonMajorJackpotValue,
                                   wonGrandJackpotValue, serverDrawNumbers.has_value()});

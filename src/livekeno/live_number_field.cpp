@@ -3,6 +3,7 @@
 #include "foundation/audio_names.h"
 #include "foundation/haptic_feedback_controller.h"
 #include "keno/base_game.h"
+#include "livekeno/edit_tickets_overlay.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -23,9 +24,7 @@ void LiveNumberField::Init(int id) {
 
 void LiveNumberField::InitSilent() { animator->Play(animDefault, 1); }
 
-bool LiveNumberField::ActiveState() const {
-  return false;  // TODO(wire): ticketOverlay && ticketOverlay->IsPick(index)
-}
+bool LiveNumberField::ActiveState() const { return ticketOverlay && ticketOverlay->IsPick(index); }
 
 void LiveNumberField::TogglePick(bool instant) {
   animator->Play(ActiveState() ? animPick : animDefault, instant ? 1 : 0);
@@ -91,7 +90,7 @@ void LiveNumberField::Toggle() {
   wasPressed = true;
   OnMessageHide.Invoke();
   Audio::Play(AudioNames::ButtonTap);
-  // TODO(wire): ticketOverlay->TogglePicks(index);
+  ticketOverlay->TogglePicks(index);
   TogglePick(false);
   OnButtonTriggered.Invoke();
 }

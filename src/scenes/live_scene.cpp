@@ -3,6 +3,7 @@
 #include "keno/not_enough_credits_message.h"
 #include "keno/rules_popup.h"
 #include "keno/selection_info_message.h"
+#include "livekeno/add_ticket_popup.h"
 #include "livekeno/character_handler.h"
 #include "livekeno/full_screen_loader.h"
 #include "livekeno/live_keno.h"
@@ -12,11 +13,14 @@
 #include "scenes/keno/bet_picker.h"
 #include "scenes/keno/rules_sheet.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/livekeno/add_ticket_view.h"
 #include "scenes/livekeno/break_views.h"
 #include "scenes/livekeno/host_view.h"
 #include "scenes/livekeno/live_layout.h"
 #include "scenes/livekeno/live_top_bar.h"
+#include "scenes/livekeno/result_panel.h"
 #include "scenes/livekeno/show_view.h"
+#include "scenes/livekeno/ticket_rack.h"
 #include "scenes/livekeno/winner_views.h"
 #include "scenes/lobby/notice_views.h"
 #include "scenes/scenes.h"
@@ -50,12 +54,15 @@ void BuildLiveScene(SceneObject& root) {
   const LiveTopBar top = BuildLiveTopBar(Kit::AddCanvas(root, "Bars", LiveLayout::kTopBarOrder), stage);
   liveKeno.infoPanel = &top.infoPanel;
   top.infoPanel.liveKeno = &liveKeno;
-  // TODO(wire): LiveKenoTicketHolder and DrawFinishedBottomUI, whose coins fly to top.balance
+  LiveKenoTicketHolder& rack =
+      BuildTicketRack(Kit::AddCanvas(root, "Tickets", LiveLayout::kRackOrder), liveKeno);
+  liveKeno.liveKenoTicketHolder = &rack;
+  BuildResultPanel(rack, Kit::AddCanvas(root, "Coins", LiveLayout::kCoinsOrder), top.balance);
   // TODO(wire): PhotonChatGUI, at LiveLayout::kChatCorner
   registry.Register(BuildFullScreenLoader(Kit::AddCanvas(root, "Loader", LiveLayout::kLoaderOrder)));
 
   SceneObject& popups = Kit::AddCanvas(root, "Popups", Theme::kPopupOrder);
-  // TODO(wire): AddTicketPopup, and its Paytable
+  registry.Register(BuildAddTicketPopup(popups, rack, registry));
   registry.Register(BuildBetPicker(popups));
   AddSharedPopups(popups, registry);
   registry.Register(BuildRulesPopup(popups));

@@ -27,6 +27,7 @@
 #include "server/core.h"
 #include "standins/backend/provide_backend.h"
 #include "support/game_test.h"
+#include "support/meddler.h"
 
 namespace {
 
@@ -41,41 +42,11 @@ using Stage = LiveKeno::PreShowState;
 
 constexpr double kInterval = protocol::kDrawInterval.count();
 
-/// Can hold back or fail the calls of one cloud function.
-struct Meddler : BackendTransport {
-  void Send(BackendCall call, Http::Callback onAnswer) override {
-    const auto isFor = [&](const std::string& name) {
-      return !name.empty() && call.body.find(name) != std::string::npos;
-    };
-    if (isFor(holding)) {
-      held.emplace_back(std::move(call), std::move(onAnswer));
-    } else if (isFor(failing)) {
-      real->Send(std::move(call), [onAnswer](const HttpResponse&) { onAnswer({.error = "lost"}); });
-    } else {
-      real->Send(std::move(call), std::move(onAnswer));
-    }
-  }
-  void Release() {
-    holding.clear();
-    for (auto& [call, onAnswer] : std::exchange(held, {})) real->Send(call, onAnswer);
-  }
-
-  std::unique_ptr<BackendTransport> real;
-  std::string holding;
-  std::string failing;
-  std::vector<std::pair<BackendCall, Http::Callback>> held;
-};
-
 class LiveShowTest : public GameTest {
  protected:
   void SetUp() override {
     Boot();
-    ProvideEmbeddedBackend({.country = "US", .drawSource = server::SeededDraws(1)}, [this](auto real) {
-      auto wrapper = std::make_unique<Meddler>();
-      wrapper->real = std::move(real);
-      network = wrapper.get();
-      return wrapper;
-    });
+    ProvideEmbeddedBackend({.country = "US", .drawSource = server::SeededDraws(1)}, Meddler::Into(network));
     LiveKeno::OnNumberDrawn.AddListener(this, [this](int, int number) { landed.push_back(number); });
     LiveKeno::OnNumberDrawingFinished.AddListener(this, [this](int drawID) { finished.push_back(drawID); });
     Audio::OnPlayed.AddListener(this, [this](std::string_view item) { played.emplace_back(item); });

@@ -1,0 +1,113 @@
+#include "livekeno/edit_tickets_overlay.h"
+#include "livekeno/live_keno.h"
+#include "livekeno/live_keno_ticket.h"
+#include "livekeno/tickets_test.h"
+#include "platform/screen.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+class TicketScreens : public TicketsTest {
+ protected:
+  void SetUp() override { StartInLiveScene(); }
+
+  void TapAll(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+      Tap(name);
+      Wait(0.4);
+    }
+  }
+  static const LiveKenoTicket& View(int slot) { return *Rack().fullViewTickets[slot]; }
+  static float Height(int slot) { return View(slot).transformHolder->LocalPosition().y; }
+  static auto InSlot(int slot) { return Field(&LiveKenoTicketData::ticketIndex, slot); }
+};
+
+TEST_F(TicketScreens, ATicketIsPickedBoughtAndClaimedByTaps) {
+  TapAll({"play-now", "add-ticket", "cell-17", "confirm"});
+  EXPECT_TRUE(Shows("Pick at least 2 Numbers or press Quick Pick"));
+  TapAll({"cell-3", "bet-down", "bet-up", "confirm"});
+  EXPECT_TRUE(Shows("$5.00"));
+  TapAll({"buy"});
+  EXPECT_THAT(GlobalsAccessor::RecentLiveKenoTickets(),
+              ElementsAre(LiveKenoTicketData{NextDraw(), 0, {17, 3}, 500}));
+
+  WaitForText("2 HITS!", 180);
+  Tap("ok");
+  EXPECT_FALSE(CanTap("ok"));
+  WaitForButton("play-now");
+  EXPECT_EQ(Cash(), kStartingCoins - 500 + 14 * 500);
+}
+
+TEST_F(TicketScreens, TheCheckoutEditsDeletesAndRepeats) {
+  Prepare({Ticket(2, 0), Ticket(3, 0, 500), Ticket(4, 0)});
+  TapAll({"edit", "delete-1", "edit-2", "bet-up"});
+  EXPECT_TRUE(Shows("$26.00")) << "the edited ticket counts once, at its new stake";
+  TapAll({"quick-pick"});
+  Tap(Popup().editTicketsOverlay->IsPick(1) ? "cell-2" : "cell-1");
+  EXPECT_TRUE(Shows("Max of 10 Numbers"));
+  TapAll({"confirm"});
+  EXPECT_THAT(Popup().pendingCheckoutTickets, ElementsAre(InSlot(2), InSlot(1)));
+
+  TapAll({"buy", "add-ticket", "back", "repeat", "buy"});
+  EXPECT_THAT(Rack().TicketDatas(), ElementsAre(InSlot(0), InSlot(1), InSlot(2), InSlot(3)));
+  EXPECT_EQ(Cash(), kStartingCoins - 2 * 2600);
+}
+
+TEST_F(TicketScreens, TheBalanceAndTheThirtySlotsAreTheLimits) {
+  Set("CASH", "2899");
+  Buy(std::vector(29, Ticket(2, 0)));
+  EXPECT_TRUE(Shows("Not Enough Coins"));
+  Set("CASH", "2900");
+  TapAll({"buy"});
+  EXPECT_EQ(Cash(), 0);
+
+  TapAll({"add-ticket", "quick-pick", "confirm"});
+  EXPECT_FALSE(CanTap("add-ticket"));
+  TapAll({"close", "add-ticket"});
+  EXPECT_TRUE(Shows("Max of 30 Tickets"));
+  EXPECT_FALSE(CanTap("confirm"));
+}
+
+TEST_F(TicketScreens, PreparedTicketsOutliveTheShowForTheNextDraw) {
+  Prepare({Ticket(2, 2)});
+  const int missed = NextDraw();
+  WaitForButton("continue", 180);
+  Wait(0.5);
+  TapAll({"continue"});
+  EXPECT_TRUE(Shows("no ticket in this draw"));
+  TapAll({"add-ticket", "buy"});
+  EXPECT_EQ(Rack().GetActiveTicketCount(missed + 1), 1);
+  Claim();
+  EXPECT_EQ(Cash(), kStartingCoins + 1300);
+}
+
+TEST_F(TicketScreens, TicketsFanOutRiseWhenTheyPayAndAreGoneThrough) {
+  std::vector<LiveKenoTicketData> tickets(7, Ticket(10, 4));
+  tickets.push_back(Ticket(10, 5));
+  Buy(tickets);
+  const auto isOnScreen = [](int slot) {
+    const Rect bounds = View(slot).Object().WorldBounds();
+    return bounds.min.x >= 0 && bounds.max.x <= static_cast<float>(Screen::Width());
+  };
+  EXPECT_TRUE(isOnScreen(0) && isOnScreen(7));
+  TapAll({"ticket-8"});
+  Wait(1);
+  EXPECT_TRUE(isOnScreen(0) && !isOnScreen(7));
+  TapAll({"minimize"});
+  EXPECT_FALSE(Rack().IsExpandedView());
+
+  WaitUntil([] { return View(7).GetDrawnNumbersCount() == 5; }, 180);
+  EXPECT_TRUE(Rack().IsExpandedView());
+  Wait(0.5);
+  EXPECT_NEAR(Height(0), 0, 0.01);
+  EXPECT_NEAR(Height(7), 35, 0.01);
+  WaitForText("5 HITS!");
+  Wait(0.5);
+  EXPECT_NEAR(Height(0), 200, 0.01);
+  EXPECT_NEAR(Height(7), 235, 0.01);
+  EXPECT_TRUE(isOnScreen(7));
+}
+
+}  // namespace
