@@ -1,19 +1,13 @@
 // What the video Keno screen costs at 1280x720 with no GPU, in its real scene and on a real profile.
 
-#include <algorithm>
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
 #include "driver/driver.h"
 #include "foundation/globals_accessor.h"
-#include "host/renderer.h"
-#include "host/software_compositor.h"
+#include "frame_times.h"
 #include "keno/base_game.h"
 #include "keno/game_handler.h"
-#include "platform/canvas.h"
 #include "platform/log.h"
-#include "platform/screen.h"
 
 namespace {
 
@@ -36,30 +30,16 @@ void StartEndlessAutoPlay(Driver& driver) {
 
 /// A frame of a reveal at the highest speed, run and painted. The target is 60 frames a second.
 void RevealFrame(benchmark::State& state, GameModeType mode) {
-  using Milliseconds = std::chrono::duration<double, std::milli>;
   Driver driver = Open(mode);
   StartEndlessAutoPlay(driver);
-  SoftwareCompositor compositor;
-  Renderer renderer(compositor);
-  const auto runFrame = [&] {
-    const auto begin = std::chrono::steady_clock::now();
-    driver.RunFrame();
-    renderer.BeginFrame({Screen::Width(), Screen::Height()});
-    Canvas::PaintAll(renderer);
-    renderer.EndFrame();
-    return Milliseconds(std::chrono::steady_clock::now() - begin).count();
-  };
-  runFrame();  // the loading screen covers the first painting
+  FrameTimes frames(driver);
+  frames.Run();  // the loading screen covers the first painting
 
-  std::vector<double> times;
   for ([[maybe_unused]] auto step : state) {
-    while (!GameHandler::Game().IsRevealing()) runFrame();
-    times.push_back(runFrame());
-    state.SetIterationTime(times.back() / 1000);
+    while (!GameHandler::Game().IsRevealing()) frames.Run();
+    frames.Measure(state);
   }
-  std::ranges::sort(times);
-  state.counters["p99ms"] = times[times.size() * 99 / 100];
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(times.size()), benchmark::Counter::kIsRate);
+  frames.Report(state);
 }
 
 /// An hour of auto-play at the highest speed, unpainted. The target is 20 s.
