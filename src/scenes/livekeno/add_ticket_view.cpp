@@ -107,8 +107,8 @@ void AddTicketList(SceneObject& well, Checkout& checkout) {
   constexpr int kColumns = 4;
   ScrollArea& list = Kit::AddScrollList(well, "pending-tickets", Axis::Y, 0, At::Fill(Insets::All(4)));
   GridLayout& grid =
-      Kit::AddGrid(*list.content, kColumns, kTicketSize * kTicketScale, {6, 10}, At::Size(0, 0));
-  grid.padding = Insets::All(10);
+      Kit::AddGrid(*list.content, kColumns, kTicketSize * kCheckoutTicketScale, {18, 16}, At::Size(0, 0));
+  grid.padding = Insets::All(14);
   grid.alignment = {0, 1};
   grid.Object().Add<SizeFitter>(Axis::Y);
   for (int slot = 0; slot < LiveKenoHandler::maxTicketAmount; ++slot) {

@@ -1,5 +1,6 @@
 #include "scenes/livekeno/ticket_rack.h"
 
+#include "livekeno/draw_finished_bottom_ui.h"
 #include "livekeno/flexible_horizontal_layout_group.h"
 #include "livekeno/live_keno.h"
 #include "livekeno/live_keno_handler.h"
@@ -26,12 +27,12 @@ SceneObject& AddShadow(SceneObject& rack, float height) {
 
 void AddStrip(SceneObject& parent, Rack& rack) {
   // Scaled down as a whole, and wider by as much, so that it still spans the screen.
-  constexpr float kOverhang = (1 / kTicketScale - 1) / 2;
-  constexpr float kMiddle = LiveLayout::kButtonRowHeight + 4 + kTicketSize.y * kTicketScale / 2;
+  constexpr float kOverhang = (1 / kRackTicketScale - 1) / 2;
+  constexpr float kMiddle = LiveLayout::kButtonRowHeight + 4 + kTicketSize.y * kRackTicketScale / 2;
   SceneObject& strip = parent.AddChild(
       "ticket-strip",
       LayoutRect{{-kOverhang, 0}, {1 + kOverhang, 0}, {0.5f, 0.5f}, {0, kMiddle}, {0, kTicketSize.y}});
-  strip.SetScale(kTicketScale);
+  strip.SetScale(kRackTicketScale);
 
   rack.content = &strip.AddChild("Places", At::Size(0, -2 * FlexibleHorizontalLayoutGroup::kTicketY));
   rack.flexibleHorizontalLayoutGroup = &rack.content->Add<FlexibleHorizontalLayoutGroup>();
@@ -111,10 +112,10 @@ void AddButtons(SceneObject& parent, Rack& rack, LiveKeno& liveKeno) {
 Button& AddPlayNow(SceneObject& parent, Rack& rack) {
   Kit::ButtonSkin& button =
       Kit::AddCaptionedButton(parent, "play-now",
-                              {.label = "PLAY NOW", .tone = Kit::Tone::Gold, .textSize = 76, .radius = 40},
-                              "GET TICKETS FOR THE NEXT DRAW", At::Bottom({0, 128}, {560, 156}))
+                              {.label = "PLAY NOW", .tone = Kit::Tone::Gold, .textSize = 64, .radius = 34},
+                              "JOIN THE NEXT DRAW", At::Bottom({0, kRowY}, {392, 132}))
           .OnClick(rack, &Rack::AddTicketsButtonPressed);
-  Kit::Bob(Kit::AddImage(button.Object(), "live/tickets", At::Left({-190, 16}, {250, 200})).Object(), 6);
+  Kit::Bob(Kit::AddImage(button.Object(), "live/tickets", At::Right({176, 14}, {210, 168})).Object(), 6);
   Kit::AddSparkles(button.Object(), At::Fill(Insets::All(-20)), 3);
   Kit::PopIn(button.Object());
   return *button.button;
@@ -137,6 +138,8 @@ LiveKenoTicketHolder& BuildTicketRack(SceneObject& canvas, LiveKeno& liveKeno) {
   auto& rack = root.Add<Rack>();
   rack.smallShadow = &AddShadow(root, 220);
   rack.bigShadow = &AddShadow(root, LiveLayout::kRackHeight);
+  // Sets the risen tickets of a result off from the stage.
+  Kit::ShowWhile(AddShadow(root, 760), [] { return DrawFinishedBottomUI::isActive; });
   AddStrip(root, rack);
   rack.missedRoundText = &AddMissedNote(root);
   rack.playNowButton = &AddPlayNow(root, rack);

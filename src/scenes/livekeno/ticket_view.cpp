@@ -99,7 +99,7 @@ LiveKenoTicket& BuildRackTicket(SceneObject& parent, int slot) {
 }
 
 LiveKenoTicket& BuildCheckoutTicket(SceneObject& parent, int slot) {
-  LiveKenoTicket& ticket = BuildTicket(parent, "Ticket", kTicketScale);
+  LiveKenoTicket& ticket = BuildTicket(parent, "Ticket", kCheckoutTicketScale);
   ticket.inCheckout = true;
 
   // Over the stub, which leaves the numbers in view.
