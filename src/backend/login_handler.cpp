@@ -232,7 +232,7 @@ void LoginHandler::OnFocus(bool hasFocus) {
     OnFocusRegained();
     LocalNotifications::CancelLiveKenoDrawNotification();
   } else {
-    focusLostTime = QBTime::Now();
+    focusLostTime = QBTime::UtcNow();  // `Now` is fixed within a frame, and none runs until the return
     PlayFabDataSync::UploadWhatIsOwed();
     LocalNotifications::TrySet2HourNotificationOnLeave();
     LocalNotifications::TrySetLiveKenoDrawNotification();
@@ -241,7 +241,7 @@ void LoginHandler::OnFocus(bool hasFocus) {
 
 void LoginHandler::OnFocusRegained() {
   // The gain at launch follows no absence; the start scene counts that start.
-  focusLostSinceSeconds = focusLostTime ? (QBTime::Now() - *focusLostTime).TotalSeconds() : 0;
+  focusLostSinceSeconds = focusLostTime ? (QBTime::UtcNow() - *focusLostTime).TotalSeconds() : 0;
   const bool longAbsence = focusLostSinceSeconds >= kLongAbsenceSeconds;
   // A count before the start scene's would hide a first start from it, and cost the welcome bonus.
   if (longAbsence && !startIsWaiting) GlobalsAccessor::SetAppStarts(GlobalsAccessor::AppStarts() + 1);

@@ -57,7 +57,7 @@ void AccountTest::SignInAs(const std::string& name, const std::string& phrase) {
 
 void AccountTest::DeleteAccount() {
   DeleteAccountPopup::Show();
-  WaitForButton("delete");
+  Wait(0.3);
   Tap("delete");
   EXPECT_FALSE(CanTap("delete"));
   WaitForText("gone permanently");

@@ -109,7 +109,7 @@ TEST_F(ServerAccountTest, AStartWithTheServerDownReachesTheLobbyAndCatchesUp) {
   server.reset();
   StartInLobby();
   Tap("mode-Classic");
-  WaitForScene("Gamescene");
+  WaitForText("START");
   Win(42);
   EXPECT_FALSE(HasBackendSession());
 

@@ -79,7 +79,7 @@ TEST_F(SignInTest, ASignInBringsTheTuningTheSegmentAndABanThatTheOldSaveDoesNotK
     Backend().ReportSale({"sale", "coins6", 9999}, {});
     auto& core = Services::Get<server::Core>();
     core.SetBanned(PlayFabUserData::PlayFabId, true);
-    core.SetTitleData("Bucket_Settings", R"({"mediumBucketMaxValue":4321})");
+    core.SetTitleData("Bucket_Settings", R"({"smallBucketMaxValue":2,"mediumBucketMaxValue":4321,"bigBucketMaxValue":9999})");
     core.SetTitleData("TwoStampEvent", R"({"active":true,"endDate":4000000000000})");
   });
   LoseSettingsFile();
