@@ -100,6 +100,7 @@ void PlayFabDataSync::OnDownloaded(const GetUserDataResult& download, const Down
   isDownloadingData = lastDownloadFailed = false;
   if (devices) deviceIDLoginList = devices;
   AddDeviceID(ThisDevice());
+  TrackCrossDevicePlay();
 
   const ConflictResult decision = DecisionFor(download);
   Decide(download, forceMerge ? ConflictResult::Conflict : decision, outcomes);
@@ -197,4 +198,8 @@ bool PlayFabDataSync::IsCrossDevicePlayer() {
     return time && (QBTime::Now() - *time).TotalDays() <= kCrossDeviceDays;
   };
   return deviceIDLoginList && std::ranges::count_if(deviceIDLoginList->deviceIDs, isRecent) >= 2;
+}
+
+void PlayFabDataSync::TrackCrossDevicePlay() {
+  if (IsCrossDevicePlayer()) Log::Info("This account is played on several devices");
 }

@@ -66,6 +66,8 @@ class PlayFabDataSync {
   static void AddDeviceID(const std::string& deviceID);
   /// Whether two devices have downloaded within a week.
   static bool IsCrossDevicePlayer();
+  /// Only logs what it finds: the upload delay is the same for everybody.
+  static void TrackCrossDevicePlay();
 
  private:
   using UploadReply = Reply<EmptyResult>;

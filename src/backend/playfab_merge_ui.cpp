@@ -54,7 +54,7 @@ void PlayfabMergeUI::Init(const GetUserDataResult& remoteData) {
 
 void PlayfabMergeUI::ShowInternal(const std::string& remoteTime, double remoteCash) {
   const DateTime localTime = GlobalsAccessor::LastTimeUploaded();
-  LocalDate->SetText(localTime.ToString());
+  LocalDate->SetText(localTime == DateTime::MinValue() ? "Never" : localTime.ToString());
   LocalCash->SetText(NumberConverter::ShowTotalCurrency(GlobalsAccessor::Cash()));
   CloudDate->SetText(RichText::Literal(remoteTime));
   CloudCash->SetText(NumberConverter::ShowTotalCurrency(remoteCash));

@@ -10,8 +10,6 @@
 #include "platform/main_thread.h"
 #include "server/core.h"
 #include "standins/backend/provide_backend.h"
-#include "scenes/backend/sign_in_buttons.h"
-#include "scenes/kit/effects.h"
 
 namespace {
 
@@ -32,15 +30,10 @@ void AccountTest::StartAgain() {
   WaitForButton("mode-Classic");
 }
 
-void AccountTest::PressFacebook() {
-  if (!CanTap("facebook-login")) SceneManager::ActiveScene()->Instantiate([](SceneObject& root) -> SceneObject& {
-    SceneObject& canvas = Kit::AddCanvas(root, "T", 5);
-    SceneObject& h = canvas.AddChild("h", At::Fill());
-    BuildFacebookButton(h, At::Size(520, 100), Kit::AddBusyCover(canvas));
-    return canvas;
-  });
-  WaitForButton("facebook-login");
-  Tap("facebook-login");
+void AccountTest::PressInSettings(std::string_view button) {
+  if (!CanTap(button)) Tap("settings");
+  Wait(0.5);
+  Tap(button);
 }
 
 void AccountTest::SignInAs(const std::string& name, const std::string& phrase) {
@@ -99,7 +92,8 @@ void EmbeddedAccountTest::Connect() {
 }
 
 void EmbeddedAccountTest::SaveElsewhere(const std::string& cash, DateTime time) {
-  auto save = nlohmann::ordered_json::parse(LocalSaveSerializer::ToJson(LocalSaveSerializer::SerializeLocalSave()));
+  auto save =
+      nlohmann::ordered_json::parse(LocalSaveSerializer::ToJson(LocalSaveSerializer::SerializeLocalSave()));
   save["CASH"] = cash;
   save["LAST_TIME_UPLOADED"] = time.ToString();
   auto& core = Services::Get<server::Core>();

@@ -12,8 +12,9 @@ class AccountTest : public GameTest {
  protected:
   /// Starts as a player who has been here before, and waits for the lobby.
   void StartAgain();
-  static void Win(double coins) { GlobalsAccessor::AddCashWithEvent(coins, CashEarnedType::Gameplay); }
-  void PressFacebook();
+  static void Win(double coins) { GlobalsAccessor::AddCashWithEvent(coins, CashEarnedType::None); }
+  void PressInSettings(std::string_view button);
+  void PressFacebook() { PressInSettings("facebook-login"); }
   /// Fills in the simulated sign-in dialogue.
   void SignInAs(const std::string& name, const std::string& phrase = "purple elephants juggle");
   void DeleteAccount();

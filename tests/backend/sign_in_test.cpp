@@ -14,8 +14,6 @@
 #include "lobby/bucket/bucket_handler.h"
 #include "lobby/stamps/stamp_data.h"
 #include "platform/frame_clock.h"
-#include "scenes/backend/sign_in_buttons.h"
-#include "scenes/kit/effects.h"
 #include "server/core.h"
 
 namespace {
@@ -39,7 +37,8 @@ TEST_F(SignInTest, ALaunchCountsOnceAndOnlyALongAbsenceSignsInAgain) {
   Wait(1);
   EXPECT_EQ(sent["LoginWithAndroidDeviceID"], 1);
   EXPECT_EQ(Get("APP_STARTS"), "2");
-  EXPECT_THAT(handled, testing::ElementsAre(0, testing::DoubleNear(43'190, 1), testing::DoubleNear(43'201, 1)));
+  EXPECT_THAT(handled,
+              testing::ElementsAre(0, testing::DoubleNear(43'190, 1), testing::DoubleNear(43'201, 1)));
 }
 
 TEST_F(SignInTest, AnOfflineStartGoesOnOnceAndPaysTheWelcomeBonusOnce) {
@@ -79,7 +78,8 @@ TEST_F(SignInTest, ASignInBringsTheTuningTheSegmentAndABanThatTheOldSaveDoesNotK
     Backend().ReportSale({"sale", "coins6", 9999}, {});
     auto& core = Services::Get<server::Core>();
     core.SetBanned(PlayFabUserData::PlayFabId, true);
-    core.SetTitleData("Bucket_Settings", R"({"smallBucketMaxValue":2,"mediumBucketMaxValue":4321,"bigBucketMaxValue":9999})");
+    core.SetTitleData("Bucket_Settings",
+                      R"({"smallBucketMaxValue":2,"mediumBucketMaxValue":4321,"bigBucketMaxValue":9999})");
     core.SetTitleData("TwoStampEvent", R"({"active":true,"endDate":4000000000000})");
   });
   LoseSettingsFile();
@@ -190,14 +190,7 @@ TEST_F(SignInTest, AppleIsLinkedOnIosLeadsTheNextStartAndIsRevokedWithTheAccount
   EarlierSession([&] {
     Connect();
     StartInLobby();
-    SceneManager::ActiveScene()->Instantiate([](SceneObject& root) -> SceneObject& {
-    SceneObject& canvas = Kit::AddCanvas(root, "T", 5);
-    SceneObject& h = canvas.AddChild("h", At::Fill());
-    BuildAppleButton(h, At::Size(520, 100), Kit::AddBusyCover(canvas));
-    return canvas;
-  });
-    WaitForButton("apple-login");
-    Tap("apple-login");
+    PressInSettings("apple-login");
     SignInAs("Grace Hopper");
     WaitUntil([&] { return sent["LinkApple"] > 0 && !Shows("Sign in with Apple"); });
     Services::Get<server::Core>().SetTitleData("AppleJWT", "the secret");
