@@ -23,6 +23,7 @@ void AppleSignInButton::ButtonPressed() {
           .login = PlayFabLogin::LoginWithApple,
           .loggedInLog = "Successfully logged into playfab using Apple.",
           .linkedLog = "Successfully linked playfab to Apple.",
+          .conflictLog = "User witched Accounts. Show conflict Popup.",
           .onFinished = Owner(this).Bind([this] { HandleAppleLogin(); })});
 }
 

@@ -35,6 +35,7 @@ void FacebookLoginButton::ButtonPressed() {
           .login = PlayFabLogin::LoginWithFacebook,
           .loggedInLog = "Successfully logged into playfab using facebook.",
           .linkedLog = "Successfully linked playfab to facebook.",
+          .conflictLog = "User switched Accounts. Show conflict Popup.",
           .onLinked =
               [] {
                 PlayFabUserData::LoadFacebookData();

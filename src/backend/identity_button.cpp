@@ -24,7 +24,7 @@ void IdentityButton::SignIn(Provider provider) {
   const Action hideLoader = Owner(this).Bind([this] { loader->SetActive(false); });
   const auto download = [provider, hideLoader, previousId = PlayFabUserData::PlayFabId](bool forceMerge) {
     const bool accountChanged = !previousId.empty() && previousId != PlayFabUserData::PlayFabId;
-    DownloadPlayerPrefs(forceMerge || accountChanged, provider.onFinished, hideLoader);
+    DownloadPlayerPrefs(provider, forceMerge || accountChanged, hideLoader);
   };
 
   const auto onLoggedIn = [provider, download](const LoginResult& result) {
@@ -55,15 +55,15 @@ void IdentityButton::SignIn(Provider provider) {
   provider.login({onLoggedIn, onLinked, onSwitched, onFailure});
 }
 
-void IdentityButton::DownloadPlayerPrefs(bool forceMerge, Action onDownloadFinished, Action hideLoader) {
+void IdentityButton::DownloadPlayerPrefs(const Provider& provider, bool forceMerge, Action hideLoader) {
   const auto finish = [=](const char* log) {
     Log::Info(log);
     hideLoader();
-    CallIfSet(onDownloadFinished);
+    CallIfSet(provider.onFinished);
   };
-  const auto OnDownloadConflict = [hideLoader](const GetUserDataResult& download) {
+  const auto OnDownloadConflict = [=](const GetUserDataResult& download) {
     hideLoader();
-    Log::Info("User switched Accounts. Show conflict Popup.");
+    Log::Info(provider.conflictLog);
     PlayfabMergeUI::Show(download);
   };
   const auto onFailure = [hideLoader](const PlayFabError& error) {

@@ -21,6 +21,7 @@ class IdentityButton : public Component {
     void (*login)(PlayFabLogin::Outcomes);
     const char* loggedInLog;
     const char* linkedLog;
+    const char* conflictLog;
     /// Each may be left out, and none may rely on the button still being there.
     Action onLinked;
     Action onFinished;  ///< Not after a conflict or a failed download.
@@ -30,5 +31,5 @@ class IdentityButton : public Component {
   void SignIn(Provider provider);
 
  private:
-  static void DownloadPlayerPrefs(bool forceMerge, Action onDownloadFinished, Action hideLoader);
+  static void DownloadPlayerPrefs(const Provider& provider, bool forceMerge, Action hideLoader);
 };

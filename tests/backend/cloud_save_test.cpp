@@ -26,10 +26,11 @@ TEST_F(CloudSaveTest, TheConflictRule) {
     std::string device, time;
     ConflictResult expected;
   } cases[] = {
-      {0, 0, "", "", Ignore},           {0, 5, own, at(-999), UseCloud},    {5, 5, "other", at(999), Ignore},
-      {5, 7, own, at(999), Ignore},     {7, 5, "other", at(999), Ignore},   {5, 7, "other", at(0), UseCloud},
-      {5, 7, "other", at(-61), Ignore}, {5, 7, "other", at(-62), Conflict}, {5, 7, "other", "soon", Ignore},
-      {5, 3'000'000'000, "other", at(1), UseCloud},
+      {0, 0, "", "", Ignore},           {0, 5, own, at(-999), UseCloud},
+      {5, 5, "other", at(999), Ignore}, {5, 7, own, at(999), Ignore},
+      {7, 5, "other", at(999), Ignore}, {5, 7, "other", at(0), UseCloud},
+      {5, 7, "other", at(-61), Ignore}, {5, 7, "other", at(-62), Conflict},
+      {5, 7, "other", "soon", Ignore},  {5, 3'000'000'000, "other", at(1), UseCloud},
   };
   for (const auto& [local, cloud, device, time, expected] : cases) {
     Settings::SetInt("LOCAL_SAVEFILE_ID", local);
@@ -114,7 +115,8 @@ TEST_F(CloudSaveTest, AnUnreadableCloudSaveFailsTheDownloadAndTouchesNothing) {
     SaveElsewhere("1", QBTime::Now().AddHours(1));
     Services::Get<server::Core>().SetUserData(PlayFabUserData::PlayFabId, key, R"({"CASH":"1",)");
     bool failed = false;
-    PlayFabDataSync::DownloadPlayerPrefKeys({.onFailure = [&](const PlayFabError&) { failed = true; }}, false);
+    PlayFabDataSync::DownloadPlayerPrefKeys({.onFailure = [&](const PlayFabError&) { failed = true; }},
+                                            false);
     RunFrames(3);
     EXPECT_TRUE(failed) << key;
     EXPECT_EQ(Get("CASH"), "10000");
@@ -133,7 +135,8 @@ TEST_F(CloudSaveTest, EqualSavesWithQuotesAreNoConflictAndOddCloudValuesAreSkipp
   RunFrames(3);
   EXPECT_TRUE(succeeded);
 
-  PlayFabDataSync::WriteDownloadedData({{{"SaveData", {R"({"GAME_SPEED":"abc","GAMES_PLAYED":9})"}}}, 9}, false);
+  PlayFabDataSync::WriteDownloadedData({{{"SaveData", {R"({"GAME_SPEED":"abc","GAMES_PLAYED":9})"}}}, 9},
+                                       false);
   EXPECT_EQ(Get("GAME_SPEED"), "2");
   EXPECT_EQ(Get("GAMES_PLAYED"), "9");
   EXPECT_EQ(Get("CASH"), "10000");

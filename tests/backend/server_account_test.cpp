@@ -96,7 +96,8 @@ TEST_F(ServerAccountTest, ASecondProfileKeepsItsOwnSaveAndTheFirstFollows) {
   EarlierSession([&] {
     Start();
     WaitForScene("Lobby");
-    EXPECT_THAT(PlayFabUserData::DisplayName(), testing::StrCaseEq("Ada L"));  // the device has moved for good
+    EXPECT_THAT(PlayFabUserData::DisplayName(),
+                testing::StrCaseEq("Ada L"));  // the device has moved for good
     Win(1);
   });
 
