@@ -14,7 +14,7 @@ struct Step {
 
 constexpr std::array<Step, 3> kSteps{{
     {"bucket/heap_1", "PLAY", "Every bet and every ticket adds bonus coins to your bucket."},
-    {"bucket/heap_3", "FILL IT UP", "It keeps growing until it is full, and the price stays the same."},
+    {"bucket/heap_3", "FILL IT UP", "It keeps growing until it is full, at no extra cost."},
     {"rewards/pile_3", "COLLECT", "Buy it whenever you like, and all the coins in it are yours."},
 }};
 

@@ -5,7 +5,7 @@
 
 SpecialOfferPopup& BuildSpecialOfferPopup(SceneObject& canvas) {
   constexpr PanelStyle kSheet =
-      Theme::Neon({.radius = 40, .top = Color::Hex(0x8a159e), .bottom = Color::Hex(0x260a5c), .gloss = 0.05f},
+      Theme::Neon({.radius = 40, .top = Color::Hex(0x35128f), .bottom = Color::Hex(0x6b0b7d), .gloss = 0.05f},
                   Theme::kGold);
   const Kit::PopupFrame frame =
       Kit::AddPopupFrame(canvas, "SpecialOffer", {.size = {1320, 740}, .sheet = kSheet});

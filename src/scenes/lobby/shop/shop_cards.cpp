@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kPadding = 20;
 constexpr float kAmountHeight = 84;
-constexpr float kColumnWidth = 196;  // of the terms and the price, at a card's right
+constexpr float kColumnWidth = 188;  // of the terms and the price, at a card's right
 constexpr float kBuyHeight = 84;
 
 /// Two shelves of four places. While there is no offer, the bucket's card takes two.
@@ -45,7 +45,7 @@ struct CardLook {
 };
 
 constexpr CardLook kOfferLook{Color::Hex(0xb81bb0), Color::Hex(0x4d0a6e), Theme::kPink};
-constexpr CardLook kBucketLook{Color::Hex(0xb8620f), Color::Hex(0x54164f), Theme::kGold};
+constexpr CardLook kBucketLook{Color::Hex(0x0c8f9c), Color::Hex(0x0d2a63), Theme::kGold};
 /// From a cool blue up to a royal purple.
 constexpr CardLook kSmallestPackLook{Color::Hex(0x2350c8), Color::Hex(0x151463), Color::Hex(0x4fb8ff)};
 constexpr CardLook kBiggestPackLook{Color::Hex(0x7d24dd), Color::Hex(0x2a0c6e), Color::Hex(0xd070ff)};
@@ -70,7 +70,7 @@ Card AddCard(SceneObject& shelves, const std::string& name, const CardLook& look
   Kit::AddPanel(face, Theme::Flat(Theme::kNight.WithAlpha(0.45f), 20),
                 At::TopEdge(kAmountHeight - 10, {10, 10, 10}));
 
-  SceneObject& art = face.AddChild("Art", At::Fill({4, kAmountHeight, kColumnWidth + 8, 8}));
+  SceneObject& art = face.AddChild("Art", At::Fill({8, kAmountHeight, kColumnWidth + kPadding + 6, 8}));
   Kit::AddGlow(art, look.accent.WithAlpha(0.55f), At::Fill());
   Text& amount =
       Kit::AddText(face, "", Theme::kAmount.Sized(58), At::TopEdge(kAmountHeight - 10, {24, 10, 24}));
@@ -116,7 +116,7 @@ ShopModule& AddOffer(SceneObject& shelves) {
   module.icon->Object().SetLayout(At::Fill({.bottom = 36}));
   Kit::Bob(module.icon->Object(), 5);
   Kit::AddSparkles(card.art, At::Fill(Insets::All(30)), 4);
-  module.timerText = &Sale::AddTimer(card.art, 26, At::BottomEdge(44, {16, 0, 24, 12}));
+  module.timerText = &Sale::AddTimer(card.art, 26, At::BottomEdge(44, {12, 0, 10, 12}));
   SceneObject& badge =
       Kit::AddImage(*card.background.face, "rewards/sale_badge", At::TopLeft({-24, 22}, {108, 108})).Object();
   badge.rotation = 10;
@@ -136,9 +136,9 @@ GoldenBucketModule& AddBucket(Shelves& shelves) {
   module.buyButton = card.buy.OnClick(module, &GoldenBucketModule::ItemButtonPressed).button;
   module.backgroundBuyButton = card.background.OnClick(module, &GoldenBucketModule::ItemButtonPressed).button;
 
-  card.art.SetLayout(At::LeftEdge(240, {4, kAmountHeight, 0, 8}));
+  card.art.SetLayout(At::LeftEdge(224, {8, kAmountHeight, 0, 8}));
   module.bucket = &BuildGoldenBucket(card.art, At::Fill());
-  module.maxBadge = &BuildMaxBadge(card.art, At::Center({-72, 76}, {88, 88}));
+  module.maxBadge = &BuildMaxBadge(card.art, At::Center({-68, 76}, {88, 88}));
   Kit::AddSparkles(card.art, At::Fill(Insets::All(30)), 3);
   Kit::AddText(face, "Golden\nBucket", Theme::kScript.Sized(52),
                At::RightEdge(kColumnWidth, {0, kAmountHeight + 6, kPadding, kPadding + kBuyHeight + 6}));

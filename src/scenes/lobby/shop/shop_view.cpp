@@ -28,7 +28,7 @@ SceneObject& AddHeader(SceneObject& bar, std::string_view picture, std::string h
 
 void AddTopBar(SceneObject& page, Shop& shop) {
   SceneObject& bar = Kit::AddTopBar(page);
-  Kit::AddText(bar, "Coin Shop", Theme::kScript.Sized(88), At::Left({kSideMargin, 0}, {380, 112}));
+  Kit::AddText(bar, "Coin Shop", Theme::kScript.Sized(82), At::Left({kSideMargin - 16, 10}, {380, 112}));
   shop.baseHeadlineHeader = &AddHeader(bar, "rewards/chest", "BIGGER PACK, BIGGER BONUS",
                                        "Every purchase also earns a stamp for your card");
   shop.firstPurchaseHeader = &AddHeader(bar, "rewards/gift_open", "ANY PURCHASE REMOVES AD BREAKS",

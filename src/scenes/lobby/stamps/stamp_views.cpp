@@ -87,14 +87,12 @@ std::vector<StampWithCoinLabel*> AddCard(SceneObject& parent, const LayoutRect& 
   return slots;
 }
 
-SceneObject& AddFreeStampFigure(SceneObject& sheet) {
-  SceneObject& figure = sheet.AddChild("FreeStamps", At::BottomLeft({-70, -50}, {520, 250}));
-  SceneObject& bubble = Kit::AddPanel(figure, Theme::Neon(Theme::Flat(Theme::kWhite, 30), Theme::kPink),
-                                      At::Fill({190, 84, -40, 62}))
-                            .Object();
-  Kit::AddText(bubble, "4 FREE STAMPS\nto get you started!", Theme::kLabel.Sized(32).Colored(Theme::kInk),
-               At::Fill({36, 8, 16, 8}));
-  Kit::Bob(Kit::AddImage(figure, "modes/vidirir_emblem", At::Left({}, {250, 250})).Object(), 8);
+SceneObject& AddFreeStampFigure(SceneObject& body) {
+  SceneObject& figure = body.AddChild("FreeStamps", At::Bottom({0, 4}, {1040, 100}));
+  SceneObject& bubble = Kit::AddPanel(figure, Theme::Neon(Theme::Flat(Theme::kWhite, Theme::kPill), Theme::kPink)).Object();
+  Kit::AddText(bubble, "Here are <color=#c800c0>4 FREE STAMPS</color> to get you started!", Theme::kLabel.Sized(38).Colored(Theme::kInk),
+               At::Fill({170, 8, 40, 8}));
+  Kit::Bob(Kit::AddImage(figure, "modes/vidirir_emblem", At::Left({-60, 10}, {220, 220})).Object(), 8);
   Kit::PopIn(figure, 0.15f);
   return figure;
 }
@@ -132,8 +130,8 @@ UIStampPopup& BuildStampPopup(SceneObject& canvas) {
   Text& hint =
       Kit::AddText(frame.body, "Bigger purchases make a bigger bonus.",
                    Theme::kBody.Colored(Theme::kLavender), popup.currentAverageText->Object().Layout());
-  Kit::ShowWhile(hint.Object(), [&popup] { return popup.currentAverageText->GetText().empty(); });
-  popup.freeStampCharacterHolder = &AddFreeStampFigure(frame.sheet);
+  Kit::ShowWhile(hint.Object(), [&popup] { return popup.currentAverageText->GetText().empty() && !popup.freeStampCharacterHolder->ActiveSelf(); });
+  popup.freeStampCharacterHolder = &AddFreeStampFigure(frame.body);
   return popup;
 }
 
