@@ -116,7 +116,7 @@ ShopModule& AddOffer(SceneObject& shelves) {
   module.icon->Object().SetLayout(At::Fill({.bottom = 36}));
   Kit::Bob(module.icon->Object(), 5);
   Kit::AddSparkles(card.art, At::Fill(Insets::All(30)), 4);
-  module.timerText = &Sale::AddTimer(card.art, 26, At::BottomEdge(44, {12, 0, 10, 12}));
+  module.timerText = &Sale::AddTimer(card.art, 26, At::Bottom({0, 12}, {200, 44}));
   SceneObject& badge =
       Kit::AddImage(*card.background.face, "rewards/sale_badge", At::TopLeft({-24, 22}, {108, 108})).Object();
   badge.rotation = 10;

@@ -89,9 +89,10 @@ std::vector<StampWithCoinLabel*> AddCard(SceneObject& parent, const LayoutRect& 
 
 SceneObject& AddFreeStampFigure(SceneObject& body) {
   SceneObject& figure = body.AddChild("FreeStamps", At::Bottom({0, 4}, {1040, 100}));
-  SceneObject& bubble = Kit::AddPanel(figure, Theme::Neon(Theme::Flat(Theme::kWhite, Theme::kPill), Theme::kPink)).Object();
-  Kit::AddText(bubble, "Here are <color=#c800c0>4 FREE STAMPS</color> to get you started!", Theme::kLabel.Sized(38).Colored(Theme::kInk),
-               At::Fill({170, 8, 40, 8}));
+  SceneObject& bubble =
+      Kit::AddPanel(figure, Theme::Neon(Theme::Flat(Theme::kWhite, Theme::kPill), Theme::kPink)).Object();
+  Kit::AddText(bubble, "Here are <color=#c800c0>4 FREE STAMPS</color> to get you started!",
+               Theme::kLabel.Sized(38).Colored(Theme::kInk), At::Fill({170, 8, 40, 8}));
   Kit::Bob(Kit::AddImage(figure, "modes/vidirir_emblem", At::Left({-60, 10}, {220, 220})).Object(), 8);
   Kit::PopIn(figure, 0.15f);
   return figure;
@@ -125,12 +126,15 @@ UIStampPopup& BuildStampPopup(SceneObject& canvas) {
   Kit::AddText(frame.body, "Every purchase earns a stamp. Collect five, and get their average as a bonus!",
                Theme::kBody.Sized(40), At::TopEdge(56));
   popup.stamps = AddCard(frame.body, At::Top({0, -70}, kCardSize), 1);
+  frame.body.SetAsLastSibling();  // the stamper swings in over the title
   popup.currentAverageText =
       &Kit::AddText(frame.body, "", Theme::kAmount.Sized(72), At::BottomEdge(110, {.bottom = 4}));
   Text& hint =
       Kit::AddText(frame.body, "Bigger purchases make a bigger bonus.",
                    Theme::kBody.Colored(Theme::kLavender), popup.currentAverageText->Object().Layout());
-  Kit::ShowWhile(hint.Object(), [&popup] { return popup.currentAverageText->GetText().empty() && !popup.freeStampCharacterHolder->ActiveSelf(); });
+  Kit::ShowWhile(hint.Object(), [&popup] {
+    return popup.currentAverageText->GetText().empty() && !popup.freeStampCharacterHolder->ActiveSelf();
+  });
   popup.freeStampCharacterHolder = &AddFreeStampFigure(frame.body);
   return popup;
 }
