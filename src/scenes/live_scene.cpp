@@ -23,6 +23,7 @@
 #include "scenes/livekeno/ticket_rack.h"
 #include "scenes/livekeno/winner_views.h"
 #include "scenes/lobby/notice_views.h"
+#include "scenes/lobby/shop/shop_notices.h"
 #include "scenes/scenes.h"
 #include "scenes/shared_popups.h"
 
@@ -64,6 +65,7 @@ void BuildLiveScene(SceneObject& root) {
   SceneObject& popups = Kit::AddCanvas(root, "Popups", Theme::kPopupOrder);
   registry.Register(BuildAddTicketPopup(popups, rack, registry));
   registry.Register(BuildBetPicker(popups));
+  registry.Register(BuildClaimGiftPopup(popups));
   AddSharedPopups(popups, registry);
   registry.Register(BuildRulesPopup(popups));
   registry.Register(BuildBannedInfoPopup(popups));
