@@ -16,6 +16,7 @@
 #include "foundation/qb_network.h"
 #include "foundation/qb_time.h"
 #include "foundation/singleton.h"
+#include "livekeno/chat/photon_chat_gui.h"
 #include "lobby/loader.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -256,9 +257,8 @@ void LoginHandler::OnFocusRegained() {
 }
 
 bool LoginHandler::IsBusy() const {
-  // TODO(wire): also while PhotonChatGUI::isOpen
   return Loader::isLoading || PlayFabLogin::WillPotentiallyLinkIdentity || ZOZ::purchase.isBusy ||
-         isLoggingIn || justStarted || PlayfabMergeUI::IsAsking();
+         isLoggingIn || justStarted || PhotonChatGUI::isOpen || PlayfabMergeUI::IsAsking();
 }
 
 void LoginHandler::Refresh(bool longAbsence) {

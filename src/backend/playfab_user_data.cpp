@@ -15,6 +15,7 @@
 #include "foundation/qb_network.h"
 #include "foundation/qb_player_prefs.h"
 #include "foundation/qb_time.h"
+#include "livekeno/chat/photon_chat_manager.h"
 #include "lobby/bucket/bucket_handler.h"
 #include "lobby/profile/avatar_sprites_asset.h"
 #include "lobby/profile/edit_name.h"
@@ -241,8 +242,7 @@ void PlayFabUserData::GetPhotonToken() {
     OnReceivedPhotonToken.Invoke();
   };
   const auto onError = [](const PlayFabError& error) { Log::Info("TOKEN ERROR = " + error.ErrorMessage); };
-  // TODO(wire): PhotonChatManager::photonApplicationID
-  Backend().GetPhotonAuthenticationToken("", {{}, onAnswer, onError});
+  Backend().GetPhotonAuthenticationToken(PhotonChatManager::photonApplicationID(), {{}, onAnswer, onError});
 }
 
 void PlayFabUserData::GetBanStateFromPlayfab() {

@@ -5,6 +5,7 @@
 #include "keno/base_game.h"
 #include "livekeno/big_countdown_screen.h"
 #include "livekeno/character_handler.h"
+#include "livekeno/chat/photon_chat_gui.h"
 #include "livekeno/host_voice_handler.h"
 #include "livekeno/live_keno_handler.h"
 #include "livekeno/live_keno_info_panel.h"
@@ -66,7 +67,7 @@ void LiveKeno::OnUpdate() {
 }
 
 void LiveKeno::OnFocus(bool hasFocus) {
-  if (!hasFocus) return;  // TODO(wire): also return while PhotonChatGUI::isOpen
+  if (!hasFocus || PhotonChatGUI::isOpen) return;
   if (!QBNetwork::InternetReachable && !Loader::isLobbyScene) return Loader::GoTo(Loader::LoadTarget::Lobby);
   StopShow();
   currentShowState = PreShowState::None;

@@ -3,6 +3,7 @@
 #include "foundation/audio_names.h"
 #include "foundation/number_converter.h"
 #include "keno/rules_popup.h"
+#include "livekeno/chat/photon_chat_manager.h"
 #include "livekeno/jackpot_handler.h"
 #include "livekeno/live_keno.h"
 #include "livekeno/live_keno_server_adapter.h"
@@ -14,17 +15,13 @@ namespace {
 
 constexpr int kSmallestCrowd = 5;
 
-int OnlineUsers() {
-  return 0;  // TODO(wire): PhotonChatManager::GetOnlineUsers
-}
-
 }  // namespace
 
 void LiveKenoInfoPanel::OnEnable() {
   ListenWhileEnabled(LiveKenoServerAdapter::OnGetNumberOfTicketsForDraw,
                      &LiveKenoInfoPanel::RefreshTicketCount);
-  // TODO(wire): InitialUI on PhotonChatManager::OnSubscribedToChannel
-  // TODO(wire): RefreshPlayerCount on PhotonChatManager::OnSubscribersCountChanged
+  ListenWhileEnabled(PhotonChatManager::OnSubscribedToChannel, &LiveKenoInfoPanel::InitialUI);
+  ListenWhileEnabled(PhotonChatManager::OnSubscribersCountChanged, &LiveKenoInfoPanel::RefreshPlayerCount);
 }
 
 void LiveKenoInfoPanel::ShowLiveDrawingUI(int drawID) {
@@ -40,7 +37,7 @@ void LiveKenoInfoPanel::ShowNonDrawing() {
 void LiveKenoInfoPanel::ShowGroups(bool ofBreak, bool ofShow) {
   allJackpotsHolder->SetActive(ofBreak);
   for (SceneObject* group : {currentPlayerCountHolder, totalTicketsCountHolder}) {
-    group->SetActive(ofBreak && OnlineUsers() >= kSmallestCrowd);
+    group->SetActive(ofBreak && PhotonChatManager::GetOnlineUsers() >= kSmallestCrowd);
   }
   for (SceneObject* group : {currentJackpotHolder, currentDrawNumberHolder, remainingDrawsCountHolder}) {
     group->SetActive(ofShow);
@@ -65,7 +62,7 @@ void LiveKenoInfoPanel::RefreshTicketCount(int newTicketCount) {
   latestNumberOfTickets = newTicketCount;
 }
 
-void LiveKenoInfoPanel::InitialUI() { RefreshPlayerCount(OnlineUsers()); }
+void LiveKenoInfoPanel::InitialUI() { RefreshPlayerCount(PhotonChatManager::GetOnlineUsers()); }
 
 void LiveKenoInfoPanel::RefreshPlayerCount(int newCount) {
   currentPlayerCount->SetText(std::to_string(newCount));

@@ -8,6 +8,7 @@
 #include "foundation/layout_rect_extensions.h"
 #include "foundation/qb_tween.h"
 #include "livekeno/add_ticket_popup.h"
+#include "livekeno/chat/photon_chat_gui.h"
 #include "livekeno/checkout_tickets_overlay.h"
 #include "livekeno/draw_finished_bottom_ui.h"
 #include "livekeno/flexible_horizontal_layout_group.h"
@@ -50,7 +51,7 @@ void LiveKenoTicketHolder::OnEnable() {
 }
 
 void LiveKenoTicketHolder::OnFocus(bool hasFocus) {
-  if (hasFocus) RefreshBottomUI();  // TODO(wire): not while PhotonChatGUI::isOpen
+  if (hasFocus && !PhotonChatGUI::isOpen) RefreshBottomUI();
 }
 
 void LiveKenoTicketHolder::OnLateUpdate() {

@@ -9,12 +9,14 @@
 #include "livekeno/live_keno.h"
 #include "livekeno/live_keno_handler.h"
 #include "livekeno/live_keno_info_panel.h"
+#include "livekeno/live_keno_ticket_holder.h"
 #include "scenes/keno/banners.h"
 #include "scenes/keno/bet_picker.h"
 #include "scenes/keno/rules_sheet.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/livekeno/add_ticket_view.h"
 #include "scenes/livekeno/break_views.h"
+#include "scenes/livekeno/chat_view.h"
 #include "scenes/livekeno/host_view.h"
 #include "scenes/livekeno/live_layout.h"
 #include "scenes/livekeno/live_top_bar.h"
@@ -59,7 +61,7 @@ void BuildLiveScene(SceneObject& root) {
       BuildTicketRack(Kit::AddCanvas(root, "Tickets", LiveLayout::kRackOrder), liveKeno);
   liveKeno.liveKenoTicketHolder = &rack;
   BuildResultPanel(rack, Kit::AddCanvas(root, "Coins", LiveLayout::kCoinsOrder), top.balance);
-  // TODO(wire): PhotonChatGUI, at LiveLayout::kChatCorner
+  BuildChat(Kit::AddCanvas(root, "Chat", LiveLayout::kChatOrder), rack.Object());
   registry.Register(BuildFullScreenLoader(Kit::AddCanvas(root, "Loader", LiveLayout::kLoaderOrder)));
 
   SceneObject& popups = Kit::AddCanvas(root, "Popups", Theme::kPopupOrder);

@@ -4,6 +4,7 @@
 #include "foundation/qb_network.h"
 #include "foundation/routine_helper.h"
 #include "foundation/singleton.h"
+#include "livekeno/chat/photon_chat_manager.h"
 #include "lobby/scene_registry.h"
 #include "lobby/startscene.h"
 #include "scenes/backend/merge_view.h"
@@ -25,6 +26,7 @@ void AddServices(SceneObject& root) {
   root.AddChild("AudioPlayer").Add<AudioPlayerSingleton>();
   root.AddChild("InputDispatcher").Add<SingletonInputDispatcher>();
   root.AddChild("AppleSignIn").Add<AppleSignInHandler>();
+  root.AddChild("Chat").Add<PhotonChatManager>();
   BuildSignInDialogue(root);
   BuildCoinExplosionPooler(root);
   AddPlatformServices(root);
