@@ -79,7 +79,7 @@ void LiveKeno::OnFocus(bool hasFocus) {
 
 bool LiveKeno::liveRoundActive() const {
   return LiveKenoHandler::RemainingTimeDouble() > kBreakSeconds &&
-         latestFinishedDrawing != LiveKenoHandler::GetLatestDrawID(true);
+         latestFinishedDrawing < LiveKenoHandler::GetLatestDrawID(true);
 }
 
 void LiveKeno::ResetUIs() {

@@ -136,6 +136,8 @@ class LiveKeno : public Component {
   void HideNumbers();
   int CurrentNumber() const;
   LiveNumberField& FieldOf(int number) const { return *numberFields[number - 1]; }
+  void ResetVariablesToInitState() { ball = {}; }
+  void StartDrawNextNumber();
   void PrepareNumberTransition();
   void PrepareMovingNumber();
   void SetupTweenObject(int number);
@@ -143,6 +145,7 @@ class LiveKeno : public Component {
   void LateDuringNumberTransition();
   void AfterNumberTransition();
   void NumberAudioMinimumTimer();
+  void MinimumTimeCompleted();
   void NumberAudioCompleted();
   void FinalizeNumberDraw();
   /// Has the tickets of a draw evaluated, once, and hands the result on. A replayed draw brings its numbers.
@@ -168,7 +171,6 @@ class LiveKeno : public Component {
   int currentDrawNumberIndex = -1;
   int drawsRemaining = protocol::kBallsPerDraw;
   BallProgress ball;
-  std::vector<int> revealedNumbers;  // of the running show, the ball in flight included
   int latestFinishedDrawing = -1;
   int afterDrawingCalledForID = 0;
 

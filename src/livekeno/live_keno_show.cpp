@@ -63,8 +63,7 @@ void LiveKeno::StartShow(bool continuing) {
 
 void LiveKeno::StopShow() {
   isLiveDrawing = waitingForLiveDrawing = false;
-  ball = {};
-  revealedNumbers.clear();
+  ResetVariablesToInitState();
   currentlyDrawnNumber->SetActive(false);
 }
 
@@ -78,7 +77,6 @@ void LiveKeno::SkipShow() {
 }
 
 void LiveKeno::DrawNumbers(double passedTime) {
-  revealedNumbers.clear();
   waitingForLiveDrawing = false;
   const std::vector<int>& numbers = LiveKenoHandler::drawNumbersSets.at(currentDrawID);
   drawsRemaining = static_cast<int>(numbers.size());
@@ -88,7 +86,6 @@ void LiveKeno::DrawNumbers(double passedTime) {
   for (const int number : std::span(numbers).first(currentDrawNumberIndex)) {
     FieldOf(number).ToggleCatch(true);
     OnNumberDrawn.Invoke(currentDrawID, number);
-    revealedNumbers.push_back(number);
     --drawsRemaining;
   }
   LiveKenoTicket::FeedbackOn = true;
@@ -106,11 +103,15 @@ int LiveKeno::CurrentNumber() const {
   return LiveKenoHandler::drawNumbersSets.at(currentDrawID).at(currentDrawNumberIndex);
 }
 
+void LiveKeno::StartDrawNextNumber() {
+  ++currentDrawNumberIndex;
+  PrepareNumberTransition();
+}
+
 void LiveKeno::PrepareNumberTransition() {
   const int number = CurrentNumber();
-  revealedNumbers.push_back(number);
   currentlyDrawnNumberField->Init(number);
-  ball = {};
+  ResetVariablesToInitState();
   PrepareMovingNumber();
   SetupTweenObject(number);
 }
@@ -163,7 +164,11 @@ void LiveKeno::AfterNumberTransition() {
 void LiveKeno::NumberAudioMinimumTimer() {
   if (!ball.startReadingNumber || ball.minimumTimeCompleted) return;
   ball.readNumberCounter += FrameClock::DeltaTime();
-  ball.minimumTimeCompleted = ball.readNumberCounter >= minimumNumberReadTime;
+  if (ball.readNumberCounter >= minimumNumberReadTime) MinimumTimeCompleted();
+}
+
+void LiveKeno::MinimumTimeCompleted() {
+  ball.minimumTimeCompleted = true;
   FinalizeNumberDraw();
 }
 
@@ -178,8 +183,7 @@ void LiveKeno::FinalizeNumberDraw() {
   if (!ball.minimumTimeCompleted || !ball.numberAudioCompleted || ball.duringTransition) return;
   FieldOf(CurrentNumber()).HideGlowAnim();
   if (drawsRemaining == 0) return AfterDrawing(currentDrawID, std::nullopt, false);
-  ++currentDrawNumberIndex;
-  PrepareNumberTransition();
+  StartDrawNextNumber();
 }
 
 void LiveKeno::AfterDrawing(int drawID, const std::optional<std::vector<int>>& serverDrawNumbers,
