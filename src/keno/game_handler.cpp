@@ -10,6 +10,7 @@
 #include "keno/cash_logic_ui.h"
 #include "keno/game_top_ui.h"
 #include "lobby/loader.h"
+#include "lobby/profile/profile_popup.h"
 #include "lobby/slide_panel.h"
 #include "platform/audio.h"
 #include "platform/frame_clock.h"
@@ -73,7 +74,7 @@ void GameHandler::InitializeBetIncrement() {
 }
 
 void GameHandler::OnLateUpdate() {
-  if (SlidePanel::IsActive || StandardPopup::AnyPopupOpen()) {
+  if (SlidePanel::IsActive || StandardPopup::AnyPopupOpen() || ProfilePopup::IsActive()) {
     closeViaEscapeTimer = kBackKeyRest;
     return;
   }
