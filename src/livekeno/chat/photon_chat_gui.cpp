@@ -123,7 +123,7 @@ bool PhotonChatGUI::HasRow(const MessageObject& message) const {
 void PhotonChatGUI::AddMessage(const MessageObject& newMessageObject, std::string_view refusal) {
   ChatEntry& row = *chatEntriesHolder->Instantiate(chatEntryTemplate).Get<ChatEntry>();
   row.Init(newMessageObject);
-  if (!refusal.empty()) row.timeStamp->SetText("<color=red>" + std::string(refusal) + "</color>");
+  if (!refusal.empty()) row.timeStamp->SetText("<color=#ff5c6c><b>" + std::string(refusal) + "</b></color>");
   InsertRow(row);
   UpdateEarlierRows(newMessageObject);
   if (isOpen) PhotonChatManager::AddReadMessageIds(currentMessages);

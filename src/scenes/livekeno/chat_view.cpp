@@ -22,7 +22,7 @@ using Theme::kSmallGap;
 constexpr int kEmoteCount = 8;
 
 // The window, from its top to its bottom.
-constexpr Vec2 kWindowSize{800, 924};
+constexpr Vec2 kWindowSize{728, 924};  // clear of the board on a wide screen
 constexpr float kPadding = 20;
 constexpr float kHeaderHeight = 92;
 constexpr float kPhrasesHeight = 68;
@@ -200,14 +200,14 @@ void AddInput(Chat& chat, SceneObject& window) {
 
 void AddEmotePicker(Chat& chat, SceneObject& window) {
   // In place of the phrases, and springing from its button.
-  constexpr LayoutRect kPlace = At::BottomEdge(108, {kPadding, 0, kPadding, kPhrasesY}).WithPivot({0.05f, 0});
+  constexpr LayoutRect kPlace = At::BottomEdge(100, {kPadding, 0, kPadding, kPhrasesY}).WithPivot({0.05f, 0});
   SceneObject& picker =
       Kit::AddPanel(window, Theme::Neon(Theme::Rounded(Theme::kSheet, 28), Theme::kPink), kPlace).Object();
   picker.blocksTaps = true;
   Kit::PopIn(picker);
-  SceneObject& row = Kit::AddRow(picker, 8).Object();
+  SceneObject& row = Kit::AddRow(picker, 6).Object();
   for (int number = 0; number < kEmoteCount; ++number) {
-    Kit::ButtonSkin& emote = Kit::AddPressable(row, "emote-" + std::to_string(number), At::Size(84, 84))
+    Kit::ButtonSkin& emote = Kit::AddPressable(row, "emote-" + std::to_string(number), At::Size(76, 76))
                                  .OnClick(chat, [&chat, number] { chat.OnEmotePressed(number); });
     Kit::AddImage(*emote.face, EmotePicture(number));
   }
