@@ -29,6 +29,9 @@ class StandardPopup : public Component {
   virtual void OnActivated();
   virtual void OnDeactivated();
 
+  /// No popup has opened since this one.
+  bool IsFrontmost() const { return !openPopups.empty() && openPopups.back() == this; }
+
   /// Set from a close press until the popup has hidden.
   bool blocker = false;
 

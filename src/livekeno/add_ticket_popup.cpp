@@ -15,6 +15,7 @@
 #include "livekeno/live_keno_ticket_holder.h"
 #include "livekeno/ticket_purchase.h"
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/text.h"
@@ -31,7 +32,19 @@ void AddTicketPopup::OnActivated() {
   ListenWhileEnabled(LiveKeno::OnDrawingStart, &AddTicketPopup::ForceCloseOnGameStart);
 }
 
-void AddTicketPopup::OnUpdate() { nextDrawTimerText->SetText(LiveKenoHandler::RemainingTime(false)); }
+void AddTicketPopup::OnUpdate() {
+  ShowTime();
+  takesBackKey = IsFrontmost();  // asked now, since a popup above this one closes in the late update too
+}
+
+void AddTicketPopup::OnLateUpdate() {
+  if (!takesBackKey || !Input::BackHeld()) return;
+  if (editTicketsOverlay->IsEditing() && !gameStartedInfoOverlay->ActiveSelf())
+    return editTicketsOverlay->BackButtonPressed();
+  OnCloseButtonPressed();
+}
+
+void AddTicketPopup::ShowTime() { nextDrawTimerText->SetText(LiveKenoHandler::RemainingTime(false)); }
 
 void AddTicketPopup::PlusPressed(bool noTickets) {
   instance->InternalShow();
@@ -49,7 +62,7 @@ void AddTicketPopup::ShowTicketLimit() {
 }
 
 void AddTicketPopup::SetInitialTopUI() {
-  OnUpdate();
+  ShowTime();
   RefreshTopUI();
 }
 
@@ -104,4 +117,11 @@ void AddTicketPopup::OnContinueFromInfoOverlayButtonPressed() {
 void AddTicketPopup::OnInfoButtonPressed() {
   Audio::Play(AudioNames::ButtonTap);
   RulesPopup::Show(RulesPopup::TabModes::ModeRules);
+}
+
+void AddTicketPopup::SelectWinningNumbers(int amount) {
+  if (winningNumbers.empty()) return;
+  Audio::Play(AudioNames::ButtonTap);
+  const auto count = std::clamp<std::ptrdiff_t>(amount, 0, std::ssize(winningNumbers));
+  editTicketsOverlay->DebugSelectNumbers({winningNumbers.begin(), winningNumbers.begin() + count});
 }

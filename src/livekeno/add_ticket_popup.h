@@ -26,6 +26,8 @@ class AddTicketPopup : public StandardPopup {
 
   /// Prepared and not yet sent, each in a slot of its own. Closing the popup keeps them.
   std::vector<LiveKenoTicketData> pendingCheckoutTickets;
+  /// For diagnosis: what `SelectWinningNumbers` picks from.
+  std::vector<int> winningNumbers;
 
   /// Opens on the checkout with `noTickets`, and otherwise on a new ticket.
   static void PlusPressed(bool noTickets);
@@ -42,12 +44,17 @@ class AddTicketPopup : public StandardPopup {
 
   void OnContinueFromInfoOverlayButtonPressed();
   void OnInfoButtonPressed();
+  void SelectWinningNumbers(int amount);
 
  private:
   void OnCreate() override;
   void OnActivated() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
+  void ShowTime();
   void SetInitialTopUI();
   void ForceCloseOnGameStart();
   void RestorePendingTickets(const std::vector<LiveKenoTicketData>& refused);
+
+  bool takesBackKey = false;
 };

@@ -8,6 +8,7 @@
 #include "foundation/haptic_feedback_controller.h"
 #include "foundation/lerp_helper.h"
 #include "foundation/number_converter.h"
+#include "foundation/qb_player_prefs.h"
 #include "keno/win_sound_loop_handler.h"
 #include "livekeno/add_ticket_popup.h"
 #include "livekeno/checkout_tickets_overlay.h"
@@ -25,6 +26,18 @@
 #include "platform/text.h"
 #include "services/analytics/firebase_event_creator.h"
 
+namespace {
+
+using Quillbrook::Utils::QBPlayerPrefs;
+
+constexpr std::string_view kShownDrawKey = "LIVE_KENO_SHOWN_DRAWID";
+
+}  // namespace
+
+bool DrawFinishedBottomUI::WasShownBefore(int drawID) {
+  return QBPlayerPrefs::GetInt(kShownDrawKey) == drawID;
+}
+
 void DrawFinishedBottomUI::OnEnable() {
   ListenWhileEnabled(LiveKeno::OnShowDrawFinishOverlay, &DrawFinishedBottomUI::Init);
   ListenWhileEnabled(LiveKeno::OnCloseWinningsUI, &DrawFinishedBottomUI::ForceClosing);
@@ -39,8 +52,11 @@ void DrawFinishedBottomUI::Init(const DrawFinishedObject& result) {
   if (!TicketPurchase::IsPayable(result.drawID)) return HoldBack(result.drawID);
 
   data = result;
-  GlobalsAccessor::SetGamesPlayed(GlobalsAccessor::GamesPlayed() + 1);
-  FavoriteGameModeParser::ModePlayed(GameModeType::LiveKeno, 1);
+  if (!WasShownBefore(data.drawID)) {
+    QBPlayerPrefs::SetInt(kShownDrawKey, data.drawID);
+    GlobalsAccessor::SetGamesPlayed(GlobalsAccessor::GamesPlayed() + 1);
+    FavoriteGameModeParser::ModePlayed(GameModeType::LiveKeno, 1);
+  }
   drawFinishedBottomHolder->SetActive(true);
   DrawFinishedBottomUIShow.Invoke();
   isActive = true;

@@ -34,6 +34,9 @@ class DrawFinishedBottomUI : public Component {
   WinSoundLoopHandler* winSoundLoopHandler = nullptr;
   CoinsExplosionTarget* coinsExplosionTarget = nullptr;
 
+  /// A result that is left unclaimed comes back, and must not count towards the player's statistics again.
+  static bool WasShownBefore(int drawID);
+
   bool HasWon() const { return data.totalCashWon > 0; }
   void OkayButtonPressed();
 

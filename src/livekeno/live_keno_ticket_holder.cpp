@@ -38,8 +38,11 @@ const T& AtOrLast(const std::vector<T>& list, std::size_t index) {
 }  // namespace
 
 void LiveKenoTicketHolder::OnEnable() {
-  ListenWhileEnabled(TicketPurchase::OnAccepted, &Self::PurchaseAccepted);
-  ListenWhileEnabled(TicketPurchase::OnRefused, &Self::PurchaseRefused);
+  ListenWhileEnabled(TicketPurchase::OnAccepted, [this](const Tickets& tickets) {
+    MergeTickets(tickets);  // the purchase may have been sent on an earlier visit
+    FinalCheckoutTickets(true);
+  });
+  ListenWhileEnabled(TicketPurchase::OnRefused, [this] { FinalCheckoutTickets(false); });
   ListenWhileEnabled(LiveKeno::OnDrawingStart, &Self::RefreshBottomUI);
   ListenWhileEnabled(LiveKeno::OnNumberDrawn, &Self::NoteBall);
   ListenWhileEnabled(LiveKeno::OnNumberDrawingFinished, &Self::RefreshBottomUI);
@@ -129,18 +132,12 @@ void LiveKenoTicketHolder::ClearData(int removeID) {
   Init(false);
 }
 
-void LiveKenoTicketHolder::PurchaseAccepted(const Tickets& tickets) {
-  previewIndexes.clear();
-  MergeTickets(tickets);  // the purchase may have been sent on an earlier visit
-  Init(false);
-}
-
-void LiveKenoTicketHolder::PurchaseRefused() {
+void LiveKenoTicketHolder::FinalCheckoutTickets(bool accepted) {
   std::erase_if(ticketDatas,
-                [this](const LiveKenoTicketData& ticket) { return IsPreview(ticket.ticketIndex); });
+                [&](const LiveKenoTicketData& ticket) { return !accepted && IsPreview(ticket.ticketIndex); });
   previewIndexes.clear();
   Init(false);
-  ConnectionErrorPopup::Show(ConnectionErrorPopup::ErrorState::TicketSubmit);
+  if (!accepted) ConnectionErrorPopup::Show(ConnectionErrorPopup::ErrorState::TicketSubmit);
 }
 
 // The buttons.

@@ -82,8 +82,8 @@ class LiveKenoTicketHolder : public Component {
 
   int Count() const { return static_cast<int>(ticketDatas.size()); }
   void NoteBall(int drawID, int number);
-  void PurchaseAccepted(const Tickets& tickets);
-  void PurchaseRefused();
+  /// The previews become tickets, or go.
+  void FinalCheckoutTickets(bool accepted);
   void SetButtonState();
   void ShowButtons(bool add, bool autoPlay, bool expand);
 

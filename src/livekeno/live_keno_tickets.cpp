@@ -40,7 +40,9 @@ double TakeJackpot(int drawID, int hits) {
                                              : LiveKeno::wonGrandJackpotValue;
   if (won > 0) return 0;
   won = atStake->second.Of(*tier);
-  if (won > 0) GlobalsAccessor::SetMegaJackpotsWon(GlobalsAccessor::MegaJackpotsWon() + 1);
+  if (won > 0 && !DrawFinishedBottomUI::WasShownBefore(drawID)) {
+    GlobalsAccessor::SetMegaJackpotsWon(GlobalsAccessor::MegaJackpotsWon() + 1);
+  }
   return won;
 }
 

@@ -42,6 +42,8 @@ class TicketMoney : public TicketsTest {
     EXPECT_EQ(Cash() - before, ListedWin(drawID));
     EXPECT_EQ(before, kStartingCoins - kCost);
     ExpectNothingMoreToClaim();
+    EXPECT_EQ(GlobalsAccessor::GamesPlayed(), 1);
+    EXPECT_EQ(GlobalsAccessor::MegaJackpotsWon(), 1);
   }
 
   void BuyHand() {
@@ -245,6 +247,14 @@ TEST_F(TicketMoney, NothingIsSoldWhileEarlierTicketsAreUnaccountedFor) {
   Popup().Hide();
   network->failing.clear();
   ExpectHandPaysOnce();
+}
+
+TEST_F(TicketMoney, AResultThatAnotherDeviceHasClaimedIsNotPaid) {
+  BuyHand();
+  WaitForButton("ok", 240);
+  GlobalsAccessor::SetLatestPlayedDrawID(0);  // as that device's cloud save does
+  Claim();
+  EXPECT_EQ(Cash(), kStartingCoins - kCost);
 }
 
 TEST_F(TicketMoney, AStoredDrawThatTheServerDoesNotKnowBlocksNothing) {

@@ -55,6 +55,15 @@ TEST_F(TicketScreens, TheCheckoutEditsDeletesAndRepeats) {
   EXPECT_EQ(Cash(), kStartingCoins - 2 * 2600);
 }
 
+TEST_F(TicketScreens, TheBackKeyUndoesOneStepAtATime) {
+  TapAll({"play-now", "add-ticket", "bet"});
+  for (const char* button : {"confirm", "add-ticket", "play-now"}) {
+    Back();
+    Wait(1);
+    EXPECT_TRUE(CanTap(button)) << button;
+  }
+}
+
 TEST_F(TicketScreens, TheBalanceAndTheThirtySlotsAreTheLimits) {
   Set("CASH", "2899");
   Buy(std::vector(29, Ticket(2, 0)));
