@@ -43,6 +43,8 @@ class InputBar : public Component {
 };
 
 constexpr float kScrollBarWidth = 8;
+constexpr Vec2 kChooserSheetSize{560, 760};  // at its tallest
+constexpr float kChooserMargin = Theme::kGap + Theme::kSmallGap;
 constexpr Insets kFieldMargin = Insets::Sides(Theme::kGap, 8);
 
 void AddScrollBar(ScrollArea& area) {
@@ -66,10 +68,10 @@ Text& AddFieldText(SceneObject& field, std::string markup, Color color, Insets m
 SceneObject& BuildChooserList(SceneObject& canvas) {
   SceneObject& dimmer = AddDimmer(canvas);
   dimmer.Add<Button>();
-  SceneObject& sheet = AddPanel(dimmer, Theme::kSheet, At::Size(560, 760)).Object();
+  SceneObject& sheet =
+      AddPanel(dimmer, Theme::kSheet, At::Size(kChooserSheetSize.x, kChooserSheetSize.y)).Object();
   PopIn(sheet);
-  AddScrollList(sheet, "options", Axis::Y, Theme::kSmallGap,
-                At::Fill(Insets::All(Theme::kGap + Theme::kSmallGap)));
+  AddScrollList(sheet, "options", Axis::Y, Theme::kSmallGap, At::Fill(Insets::All(kChooserMargin)));
   return dimmer;
 }
 
@@ -78,6 +80,19 @@ SceneObject& BuildChooserEntry(SceneObject& list) {
   AddPanel(*entry.face, Theme::kCard);
   AddText(*entry.face, "", Theme::kHeading.Sized(42), At::Fill(kFieldMargin));
   return entry.Object();
+}
+
+/// Draws the sheet in around a list that needs no scrolling, and marks the chosen entry.
+void FinishChooserList(ScrollArea& area, int chosen) {
+  SceneObject& content = *area.content;
+  const float height = content.Size().y + 2 * kChooserMargin;
+  if (height <= kChooserSheetSize.y) {
+    area.Object().Parent()->SetSize(Axis::Y, height);
+    content.SetLayout(At::TopEdge(content.Size().y).WithPivot({0.5f, 1}));  // no room for the scroll bar
+  }
+  if (chosen < std::ssize(content.Children())) {
+    content.Children()[chosen]->GetInChildren<Text>()->color = Theme::kGold;
+  }
 }
 
 SceneObject& AddSwitchLook(SceneObject& face, bool on) {
@@ -151,6 +166,8 @@ Chooser& AddChooser(SceneObject& parent, std::string name, const LayoutRect& pla
   chooser.caption = &AddFieldText(field, "", Theme::kWhite, {Theme::kGap, 8, 56, 8});
   chooser.listTemplate = BuildChooserList;
   chooser.entryTemplate = BuildChooserEntry;
+  chooser.onOpened.AddListener(&chooser,
+                               [&chooser](ScrollArea* area) { FinishChooserList(*area, chooser.Value()); });
   return chooser;
 }
 
