@@ -20,6 +20,12 @@ struct BuildScope {
   ~BuildScope() { --buildDepth; }
 };
 
+void ForEachSleepingTree(void (SceneObject::*settle)()) {
+  for (const Ref<SceneObject>& tree : std::exchange(sleepingTrees, {})) {
+    if (tree) (*tree.*settle)();
+  }
+}
+
 }  // namespace
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)) { ++objectCount; }
@@ -40,16 +46,17 @@ SceneObject& SceneObject::AddChild(std::string childName, const LayoutRect& plac
 }
 
 SceneObject& SceneObject::Instantiate(const Template& build) {
-  SceneObject& built = [&]() -> SceneObject& {
+  SceneObject* built = nullptr;
+  try {
     const BuildScope scope;
-    return build(*this);
-  }();
-  if (buildDepth == 0) {
-    for (const Ref<SceneObject>& tree : std::exchange(sleepingTrees, {})) {
-      if (tree) tree->Wake();
-    }
+    built = &build(*this);
+  } catch (...) {
+    // A half-wired tree would be woken with the next template, and follow its missing pointers.
+    if (buildDepth == 0) ForEachSleepingTree(&SceneObject::Destroy);
+    throw;
   }
-  return built;
+  if (buildDepth == 0) ForEachSleepingTree(&SceneObject::Wake);
+  return *built;
 }
 
 void SceneObject::Wake() {

@@ -60,6 +60,19 @@ TEST_F(LifecycleTest, ATreeWakesInOrderOnceItIsWhole) {
   EXPECT_THAT(log, ElementsAre("a ping", "hidden ping", "b ping"));
 }
 
+TEST_F(LifecycleTest, ATreeWhoseTemplateFailsNeverWakes) {
+  const Template failing = [&](SceneObject& parent) -> SceneObject& {
+    parent.AddChild("half").Add<Probe>(log);
+    throw std::runtime_error("failed");
+  };
+  EXPECT_THROW(canvas.Instantiate(failing), std::runtime_error);
+  canvas.Instantiate([](SceneObject& parent) -> SceneObject& { return parent.AddChild("next"); });
+  RunFrames();
+
+  EXPECT_THAT(log, ElementsAre());
+  EXPECT_FALSE(canvas.Find("half"));
+}
+
 TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndDropsAllThatWasOwned) {
   auto& probe = canvas.AddChild("a").Add<Probe>(log);
   const Ref<Probe> ref = &probe;
