@@ -14,6 +14,8 @@ namespace {
 
 using Catalogue = std::map<std::string, SoundItem, std::less<>>;
 
+constexpr double kLongestOverrun = 0.5;  // seconds
+
 std::deque<std::unique_ptr<Sound>> sounds;
 std::map<std::string, float, std::less<>> categoryVolumes;
 int lastVoice = 0;
@@ -104,6 +106,8 @@ void Audio::Advance(double seconds) {
     sound.position += seconds;
     StartIfDue(sound);
     if (sound.item->loops || sound.position < sound.item->seconds) continue;
+    // The output was paused while the app was away, and would play the rest of the clip over the next one.
+    if (sound.position > sound.item->seconds + kLongestOverrun) sound.Stop();
     sound.ended = true;
     sound.Expire();
     Guarded([&] { sound.onCompleted.Invoke(); });

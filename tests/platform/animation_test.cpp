@@ -1,6 +1,7 @@
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/engine_fixture.h"
+#include "platform/services.h"
 #include "platform/tween.h"
 
 using testing::ElementsAre;
@@ -84,6 +85,25 @@ TEST_F(AnimationTest, AClipEndsOnTimeWithNoDeviceAndOnlyThenReports) {
 
   EXPECT_FALSE(Audio::Play("missing"));
   expectedFaults = 1;
+}
+
+TEST_F(AnimationTest, AClipThatRanOutWhileTheAppWasAwayIsNotResumed) {
+  struct Output : AudioOutput {
+    void Start(int, const SoundItem&, float) override {}
+    void SetVolume(int, float) override {}
+    void Stop(int) override { ++stops; }
+    void SetPaused(bool) override {}
+    int stops = 0;
+  };
+  const Output& output = Services::Provide<AudioOutput>(std::make_unique<Output>());
+  Audio::Play("bonus_start")->onCompleted.AddListener([&] { log.emplace_back("played"); });
+
+  engine.SetAway(true);
+  engine.SetAway(false);
+  RunFrames(1, 60);
+
+  EXPECT_EQ(output.stops, 1);
+  EXPECT_THAT(log, ElementsAre("played"));
 }
 
 }  // namespace
