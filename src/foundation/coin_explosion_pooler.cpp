@@ -2,6 +2,12 @@
 
 #include "foundation/singleton.h"
 
+namespace {
+
+constexpr std::size_t kStackCapacity = 10;
+
+}  // namespace
+
 CoinExplosionPooler::CoinPool& CoinExplosionPooler::Pool() {
   if (pool) return *pool;
   const auto park = [this](CoinExplosionCoin* coin) {
@@ -14,6 +20,7 @@ CoinExplosionPooler::CoinPool& CoinExplosionPooler::Pool() {
       .onReturn = park,
       .onDiscard = [](CoinExplosionCoin* coin) { coin->Object().Destroy(); },
       .collectionChecks = collectionChecks,
+      .initialCapacity = poolType == PoolType::Stack ? kStackCapacity : 0,
       .maxSize = static_cast<std::size_t>(maxPoolSize),
   });
 }

@@ -9,11 +9,14 @@
 class CoinExplosionPooler : public Component {
  public:
   using CoinPool = ObjectPool<CoinExplosionCoin>;
+  /// Both hand out the last returned coin first; only a stack sets room aside beforehand.
+  enum class PoolType { Stack, LinkedList };
 
   static inline Ref<CoinExplosionPooler> instance;
 
   Template coinTemplate;
   SceneObject* holderTransform = nullptr;  ///< Idle coins wait under it.
+  PoolType poolType = PoolType::Stack;
   bool collectionChecks = true;
   int maxPoolSize = 50;
 

@@ -9,7 +9,8 @@ enum class Direction { Up, Down };
 
 Routine Sweep(Direction direction, float duration, Ease curve, EachFrame eachFrame, Action onDone) {
   const auto show = [&](float t) { eachFrame(Evaluate(curve, direction == Direction::Up ? t : 1 - t)); };
-  for (float t = 0; t<1; t += duration> 0 ? FrameClock::DeltaTime() / duration : 1) {
+  const auto step = [&] { return duration > 0 ? FrameClock::DeltaTime() / duration : 1; };
+  for (float t = 0; t < 1; t += step()) {
     show(t);
     co_await NextFrame{};
   }
