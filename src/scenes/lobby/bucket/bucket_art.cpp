@@ -60,7 +60,12 @@ SceneObject& BuildMaxBadge(SceneObject& parent, const LayoutRect& place) {
 void BuildBucketGauge(SceneObject& parent, const LayoutRect& place) {
   constexpr PanelStyle kGoldBar{
       .radius = Theme::kPill, .top = Theme::kGold, .bottom = Theme::kDeepGold, .gloss = 0.4f};
-  constexpr PanelStyle kTrack{.radius = Theme::kPill, .top = Theme::kWell.top, .bottom = Theme::kWell.bottom, .rimTop = Theme::kGold.WithAlpha(0.45f), .rimBottom = Theme::kGold.WithAlpha(0.45f), .rimWidth = 2};
+  constexpr PanelStyle kTrack{.radius = Theme::kPill,
+                              .top = Theme::kWell.top,
+                              .bottom = Theme::kWell.bottom,
+                              .rimTop = Theme::kGold.WithAlpha(0.45f),
+                              .rimBottom = Theme::kGold.WithAlpha(0.45f),
+                              .rimWidth = 2};
   SceneObject& track = Kit::AddPanel(parent, kTrack, place).Object();
   SceneObject& room = track.AddChild("Room", At::Fill(Insets::All(4)));
   room.Add<BucketGauge>().bar = &Kit::AddPanel(room, kGoldBar).Object();
