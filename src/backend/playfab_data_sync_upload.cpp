@@ -12,6 +12,7 @@
 #include "foundation/lerp_helper.h"
 #include "foundation/qb_time.h"
 #include "foundation/routine_helper.h"
+#include "keno/base_game.h"
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -35,8 +36,7 @@ UserDataChanges BuildRecord(const std::optional<DeviceIDLoginList>& devices) {
 }  // namespace
 
 bool PlayFabDataSync::UploadsAreOff() {
-  // TODO(wire): also while BaseGame::simulatorEnabled
-  return GlobalsAccessor::DebugGameWillReset() || !GlobalsAccessor::DoUpload();
+  return GlobalsAccessor::DebugGameWillReset() || !GlobalsAccessor::DoUpload() || BaseGame::simulatorEnabled;
 }
 
 void PlayFabDataSync::UploadPlayerPrefKeys(bool forceUpload, Action onSuccess, ErrorCallback onFailure) {

@@ -6,6 +6,7 @@
 #include "foundation/number_format.h"
 #include "foundation/player_pref_keys.h"
 #include "foundation/qb_player_prefs.h"
+#include "keno/base_game.h"
 #include "lobby/bucket/bucket_handler.h"
 #include "lobby/stamps/stamp_data.h"
 #include "platform/log.h"
@@ -46,7 +47,7 @@ void GlobalsAccessor::AddCashWithEvent(double amount, CashEarnedType type) {
 
   if (type == CashEarnedType::Gameplay) {
     OnUpdateAvailableCreditAmountTextWin.Invoke(oldCash, newCash);
-    // TODO(wire): BaseGame::simulatorWins += amount, when BaseGame::simulatorEnabled
+    if (BaseGame::simulatorEnabled) BaseGame::simulatorWins += amount;
   } else {
     OnUpdateAvailableCreditAmountText.Invoke(oldCash, newCash);
   }

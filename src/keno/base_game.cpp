@@ -11,6 +11,9 @@
 #include "keno/bonus_game_start_overlay.h"
 #include "keno/cash_logic.h"
 #include "keno/cash_logic_ui.h"
+#include "keno/debug/debug_game_rolls.h"
+#include "keno/debug/debug_menu.h"
+#include "keno/debug/payout_simulator.h"
 #include "keno/drawn_number.h"
 #include "keno/game_bottom_ui.h"
 #include "keno/not_enough_catches_set_popup.h"
@@ -70,6 +73,7 @@ void BaseGame::OnEnable() {
   ListenToControls();
   ListenToRound();
   ListenToFreeGames();
+  ListenToDebugTools();
 }
 
 void BaseGame::ListenToControls() {
@@ -84,9 +88,15 @@ void BaseGame::ListenToControls() {
   ListenWhileEnabled(GameBottomUI::OnClearAutoGameBuffer, &BaseGame::ClearAutoGameBuffer);
   ListenWhileEnabled(GameBottomUI::OnSkipWinTicking, &BaseGame::GameWrapUp);
   ListenWhileEnabled(GameBottomUI::OnStopAutoNoTicking, &BaseGame::GameWrapUp);
-  // TODO(wire): DebugGameRolls::OnStartGameAfterStartPressed, OnStartAutoGamesPressed and
-  // OnStartAutoGamesTillBonusGamePressed, as the bottom bar's
-  // TODO(wire): DebugMenu::OnStartBonusGamesButtonPressed calls StartBonusGames
+}
+
+void BaseGame::ListenToDebugTools() {
+  ListenWhileEnabled(DebugGameRolls::OnStartGameAfterStartPressed, &BaseGame::DoRoll);
+  ListenWhileEnabled(DebugGameRolls::OnStartAutoGamesPressed, &BaseGame::StartAutoGames);
+  ListenWhileEnabled(DebugGameRolls::OnStartAutoGamesTillBonusGamePressed,
+                     &BaseGame::StartAutoGamesUntilBonusGame);
+  ListenWhileEnabled(DebugMenu::OnStartBonusGamesButtonPressed, &BaseGame::StartBonusGames);
+  ListenWhileEnabled(BonusGameFinishOverlay::OnAutoPlayTillBonusFinished, &PayoutSimulator::OnAutoPlayEnded);
 }
 
 void BaseGame::ListenToRound() {
@@ -243,13 +253,21 @@ void BaseGame::TrackGame() const {
 void BaseGame::PostDoRoll() {
   randomComputerRolls = DrawNumbers();
   OnNumbersDrawn();
+  Owed().Save();
   showRollsRoutine = StartRoutine(SetPickUI());
 }
 
 std::vector<int> BaseGame::DrawNumbers() const {
-  // TODO(wire): DebugGameRolls::GetDebugComputerRolls while DebugMenu::DebugGameRoll is set
+  if (DebugMenu::DebugGameRoll) {
+    if (std::vector<int> chosen = DebugGameRolls::GetDebugComputerRolls(); !chosen.empty()) return chosen;
+  }
   if (ArrangedWin::TakeIfDue()) return ArrangedWin::DrawFor(playerPicks);
   return NumberPicker::ShuffleNumbers(1, numberRange, computerRolls);
+}
+
+UnpaidRound BaseGame::Owed() const {
+  return {type, playerPicks, CashLogic::GetCurrentBetValue(), GlobalsAccessor::BetIncrement(),
+          CashLogic::RoundWinInCredits()};
 }
 
 int BaseGame::GetMatchingNumbers() const {
@@ -297,6 +315,7 @@ void BaseGame::SettleRound() {
 }
 
 void BaseGame::PayRound() {
+  UnpaidRound::Clear();
   OnRewardWinEarnings.Invoke();
   if (IsAutoGamesActive()) return;
   OnNewRoundReadyWithUserInput.Invoke();
@@ -322,9 +341,11 @@ void BaseGame::GameWrapUp() {
 
   nextRoundRoutine.Stop();  // the player has stopped in the pause between two rounds
   if (GameBottomUI::pressedStop || wasAutoMode) Audio::Play(AudioNames::auto_end);
+  const bool ranOut = wasAutoMode && !GameBottomUI::pressedStop;
   LeaveAutoMode();
   OnGameWrapUpNoAutoGamesFollowUp.Invoke();
   IsGameActive = false;
+  if (ranOut) PayoutSimulator::OnAutoPlayEnded();
 }
 
 void BaseGame::ScheduleNextRound() {

@@ -5,6 +5,7 @@
 
 #include "keno/game_mode_type.h"
 #include "keno/round_states.h"
+#include "keno/unpaid_round.h"
 #include "platform/component.h"
 
 class BonusGameFinishOverlay;
@@ -34,6 +35,14 @@ class BaseGame : public Component {
   static inline bool IsBonusGame = false;
   /// The board shows the picks alone, and no draw.
   static inline bool HasResetFields = false;
+
+  // The state of `PayoutSimulator`, which only a developer switches on.
+  static inline bool simulatorEnabled = false;
+  static inline int simulatorGames = 200;
+  static inline double simulatorStartBalance = 0;
+  static inline double simulatorWins = 0;
+  static inline double simulatorSessions = 0;
+  static inline double simulatorTotalReturn = 0;
 
   // The game and the picks.
   static inline Event<> OnGameLoadedAndReady;
@@ -154,6 +163,8 @@ class BaseGame : public Component {
   virtual void OnRoundAccepted() {}
   /// `randomComputerRolls` is set, and no ball has been shown yet.
   virtual void OnNumbersDrawn() {}
+  /// What the player is owed once the numbers are drawn.
+  virtual UnpaidRound Owed() const;
   /// What the mode shows, and waits for, before the ball at `index`.
   virtual Routine AnnounceBall(int index);
   virtual void DropBall(int index);
@@ -193,6 +204,7 @@ class BaseGame : public Component {
   void ListenToControls();
   void ListenToRound();
   void ListenToFreeGames();
+  void ListenToDebugTools();
 
   void SetPicks(std::vector<int> picks);
   void UpdateAllNumberFieldsUI();

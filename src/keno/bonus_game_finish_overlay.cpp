@@ -3,6 +3,7 @@
 #include "foundation/audio_names.h"
 #include "foundation/number_transition.h"
 #include "keno/base_game.h"
+#include "keno/debug/payout_simulator.h"
 #include "keno/game_handler.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -20,7 +21,7 @@ void BonusGameFinishOverlay::Show(double credits, Action onAfterDelay) {
 void BonusGameFinishOverlay::Hide() { Object().SetActive(false); }
 
 Routine BonusGameFinishOverlay::CloseAfterDelay() {
-  co_await Seconds{3};  // TODO(wire): no wait while BaseGame::simulatorEnabled
+  co_await PayoutSimulator::Pause(3);
   OnSetBonusGamePanels.Invoke(false);
   OnToggleTextUIs.Invoke(true);
   OnShowButtonsBonusGame.Invoke();

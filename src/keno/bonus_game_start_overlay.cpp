@@ -4,6 +4,7 @@
 #include "foundation/number_transition.h"
 #include "foundation/routine_helper.h"
 #include "keno/base_game.h"
+#include "keno/debug/payout_simulator.h"
 #include "keno/game_handler.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -23,7 +24,7 @@ void BonusGameStartOverlay::Init() {
 void BonusGameStartOverlay::Hide() { Object().SetActive(false); }
 
 Routine BonusGameStartOverlay::Announce(Ref<BonusGameStartOverlay> overlay) {
-  co_await Seconds{1};  // TODO(wire): no waits here and below while BaseGame::simulatorEnabled
+  co_await PayoutSimulator::Pause(1);
   if (overlay) overlay->Appear();
 }
 
@@ -37,7 +38,7 @@ void BonusGameStartOverlay::Appear() {
 }
 
 Routine BonusGameStartOverlay::StartFreeGames() {
-  co_await Seconds{2};
+  co_await PayoutSimulator::Pause(2);
   OnPrepareBonusGameUI.Invoke();
   OnToggleTextUIs.Invoke(false);
   OnSetBonusGamePanels.Invoke(true);

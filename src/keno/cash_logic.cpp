@@ -8,6 +8,8 @@
 #include "keno/bet_selection_overlay_popup.h"
 #include "keno/bonus_game_start_overlay.h"
 #include "keno/cash_logic_ui.h"
+#include "keno/debug/debug_game_rolls.h"
+#include "keno/debug/debug_menu.h"
 #include "keno/game_bottom_ui.h"
 #include "keno/game_handler.h"
 #include "keno/paytable.h"
@@ -46,15 +48,6 @@ void ChooseIncrement(int position) {
   GlobalsAccessor::SetBetIncrement(CashLogic::BetIncrements(mode)[position]);
   CashLogic::OnPaytableUpdate.Invoke();
   CashLogic::OnUpdateBetAmount.Invoke();
-}
-
-/// What the current draw wins, before the multiplier of free games.
-double RoundWinInCredits() {
-  const BaseGame& game = GameHandler::Game();
-  const CatchMap& wins = Paytable::GetActivePaytable(game.GetPlayerPickCount(), false);
-  const auto win = wins.find(game.GetMatchingNumbers());
-  if (win == wins.end()) return 0;
-  return game.GetSpecialWinMultiplier() * GlobalsAccessor::BetIncrement() * win->second;
 }
 
 void HighlightCatches() { CashLogic::OnHighlightWinBracket.Invoke(GameHandler::Game().GetMatchingNumbers()); }
@@ -102,6 +95,14 @@ double CashLogic::Stake() { return GetCurrentBetValue() * GlobalsAccessor::BetIn
 
 bool CashLogic::ValidateBetAmount() { return GlobalsAccessor::Cash() >= Stake(); }
 
+double CashLogic::RoundWinInCredits() {
+  const BaseGame& game = GameHandler::Game();
+  const CatchMap& wins = Paytable::GetActivePaytable(game.GetPlayerPickCount(), false);
+  const auto win = wins.find(game.GetMatchingNumbers());
+  if (win == wins.end()) return 0;
+  return game.GetSpecialWinMultiplier() * GlobalsAccessor::BetIncrement() * win->second;
+}
+
 bool CashLogic::HasValidWin() { return RoundWinInCredits() > 0; }
 
 void CashLogic::CheckForBiggestWinStat(double win) {
@@ -128,7 +129,7 @@ void CashLogic::Bet1() {
 
 void CashLogic::BetMax() {
   ChooseIncrement(IncrementCount() - 1);
-  // TODO(wire): DebugGameRolls::Show instead, while DebugMenu::DebugGameRoll is set
+  if (DebugMenu::DebugGameRoll) return DebugGameRolls::Show();
   OnStartGameAfterMaxBet.Invoke();
 }
 

@@ -38,6 +38,8 @@ class CashLogic : public Component {
   static double Stake();
 
   static bool ValidateBetAmount();
+  /// What the current draw wins, before the multiplier of free games.
+  static double RoundWinInCredits();
   static bool HasValidWin();
   static void CheckForBiggestWinStat(double win);
   static double GetTotalBonusGamesWins() { return currBonusGameTotalWins; }

@@ -159,7 +159,7 @@ void CashLogicUI::EndBalanceCount() {
 
 /// A second for the lowest win, and another for each further catch.
 float CashLogicUI::CreditWinTickerTime() {
-  // TODO(wire): 0.01 s while BaseGame::simulatorEnabled
+  if (BaseGame::simulatorEnabled) return 0.01f;
   const BaseGame& game = GameHandler::Game();
   const int lowest = Paytable::GetLowestNeededHitCount(game.GetPlayerPickCount());
   return static_cast<float>(std::max(game.currHits, lowest) - lowest + 1);

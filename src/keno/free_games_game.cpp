@@ -12,6 +12,19 @@ void FreeGamesGame::OnNumbersDrawn() {
   DoInitBonusGame = false;
 }
 
+UnpaidRound FreeGamesGame::Owed() const {
+  UnpaidRound owed = BaseGame::Owed();
+  if (IsBonusRound) {
+    owed.credits = CashLogic::GetTotalBonusGamesWins() + owed.credits * bonusGameWinMultiplier;
+    owed.freeGames = remainingBonusGames - 1;
+    owed.multiplier = bonusGameWinMultiplier;
+  } else if (InitBonusGame) {
+    owed.credits += BonusGameStartCredits();
+    owed.freeGames = BonusGamesAmount();
+  }
+  return owed;
+}
+
 void FreeGamesGame::SettleRound() {
   if (InitBonusGame) return SettleWinningRound();
   if (IsBonusRound) return SettleFreeGame();
@@ -21,6 +34,12 @@ void FreeGamesGame::SettleRound() {
 void FreeGamesGame::SettleWinningRound() {
   if (std::exchange(autoGamesUntilBonusGame, false)) autoGamesRemaining = 0;
   OnFreeGamesWon();
+
+  UnpaidRound owed = Owed();
+  owed.credits = BonusGameStartCredits();  // the round's own win is paid now
+  owed.multiplier = bonusGameWinMultiplier;
+  owed.Save();
+
   OnRewardWinEarningsAndInitBonusGame.Invoke();
   InitBonusGame = false;
   DoInitBonusGame = true;
@@ -38,7 +57,6 @@ void FreeGamesGame::GameWrapUp() {
   // From their winning to their payment, the free games set the pace themselves.
   if (InitBonusGame || DoInitBonusGame || IsBonusGame) return;
   BaseGame::GameWrapUp();
-  // TODO(wire): while BaseGame::simulatorEnabled, an ended DizovezuzMax auto-play is logged and begun anew
 }
 
 void FreeGamesGame::StartBonusGames() {
@@ -63,6 +81,7 @@ void FreeGamesGame::FinishBonusGames() {
 }
 
 void FreeGamesGame::AfterDelayAction() {
+  UnpaidRound::Clear();
   GlobalsAccessor::SetDoUpload(true);
   GlobalsAccessor::AddCashWithEvent(CashLogic::GetCurrentBetValue() * CashLogic::GetTotalBonusGamesWins(),
                                     CashEarnedType::Gameplay);

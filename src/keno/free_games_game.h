@@ -16,6 +16,7 @@ class FreeGamesGame : public BaseGame {
 
   void OnRoundAccepted() override { OnHideBonusUI.Invoke(); }
   void OnNumbersDrawn() override;
+  UnpaidRound Owed() const override;
   void SettleRound() override;
   void FinishBonusGames() override;
 

@@ -13,6 +13,9 @@
 #include "keno/cash_logic.h"
 #include "keno/cash_logic_ui.h"
 #include "keno/center_game.h"
+#include "keno/debug/debug_game_rolls.h"
+#include "keno/debug/debug_menu.h"
+#include "keno/debug/payout_simulator.h"
 #include "keno/game_handler.h"
 #include "lobby/shop/shop.h"
 #include "platform/audio.h"
@@ -88,7 +91,7 @@ void GameBottomUI::OnStartPressed() {
   CloseAutoMenu();
   OnClearAutoGameBuffer.Invoke();
   OnInputGiven.Invoke();
-  // TODO(wire): DebugGameRolls::Show instead, while DebugMenu::DebugGameRoll is set
+  if (DebugMenu::DebugGameRoll) return DebugGameRolls::Show();
   OnStartGameAfterStartPressed.Invoke();
 }
 
@@ -184,15 +187,15 @@ void GameBottomUI::CloseAutoMenu() {
 void GameBottomUI::OnPickAutoModePressed(int rounds) {
   CloseAutoMenu();
   Services::Get<Device>().SetSleepTimeout(SleepTimeout::NeverSleep);
-  // TODO(wire): the payout simulator's start and count; DebugGameRolls::Show(rounds) instead, while
-  // DebugMenu::DebugGameRoll is set
+  if (BaseGame::simulatorEnabled) rounds = PayoutSimulator::BeginRun();
+  if (DebugMenu::DebugGameRoll) return DebugGameRolls::Show(rounds);
   OnStartAutoGamesPressed.Invoke(rounds);
 }
 
 void GameBottomUI::OnPickAutoModeUntilBonusGamePressed() {
   CloseAutoMenu();
   Services::Get<Device>().SetSleepTimeout(SleepTimeout::NeverSleep);
-  // TODO(wire): DebugGameRolls::ShowUntilBonusGame instead, while DebugMenu::DebugGameRoll is set
+  if (DebugMenu::DebugGameRoll) return DebugGameRolls::ShowUntilBonusGame();
   OnStartAutoGamesTillBonusGamePressed.Invoke();
 }
 

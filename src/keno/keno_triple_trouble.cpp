@@ -1,6 +1,8 @@
 #include "keno/keno_triple_trouble.h"
 
 #include "foundation/audio_names.h"
+#include "keno/debug/debug_menu.h"
+#include "keno/debug/debug_special_rolls.h"
 #include "keno/number_field.h"
 #include "keno/number_picker.h"
 #include "platform/audio.h"
@@ -8,10 +10,17 @@
 bool KenoTripleTrouble::IsDevil(int number) const { return NumberPicker::Contains(devilNumbers, number); }
 
 void KenoTripleTrouble::OnNumbersDrawn() {
-  // TODO(wire): DebugSpecialRolls::GetDebugSpecialRolls in a paid round, if DebugMenu::Debug3SpecialRolls
-  devilNumbers = NumberPicker::ShuffleNumbers(1, numberRange, devilAmount);
+  devilNumbers = DebugMenu::Debug3SpecialRolls && !IsBonusGame
+                     ? DebugSpecialRolls::GetDebugSpecialRolls()
+                     : NumberPicker::ShuffleNumbers(1, numberRange, devilAmount);
   specialMatches = NumberPicker::CountMatches(devilNumbers, randomComputerRolls);
   FreeGamesGame::OnNumbersDrawn();
+}
+
+UnpaidRound KenoTripleTrouble::Owed() const {
+  UnpaidRound owed = FreeGamesGame::Owed();
+  if (IsBonusRound && DrewAllDevils()) owed.credits += kExtraCredits;
+  return owed;
 }
 
 void KenoTripleTrouble::DropBall(int index) {

@@ -23,6 +23,7 @@ class KenoTripleTrouble : public FreeGamesGame {
  private:
   void ValueInitialization() override { bonusGameWinMultiplier = 3; }
   void OnNumbersDrawn() override;
+  UnpaidRound Owed() const override;
   bool WinsFreeGames() const override { return DrewAllDevils(); }
   void DropBall(int index) override;
   void ToggleNumberField(int number) override;

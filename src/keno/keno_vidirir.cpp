@@ -4,6 +4,9 @@
 #include <fmt/ranges.h>
 
 #include "foundation/audio_names.h"
+#include "keno/debug/debug_game_rolls.h"
+#include "keno/debug/debug_menu.h"
+#include "keno/debug/debug_special_rolls.h"
 #include "keno/number_field.h"
 #include "keno/number_picker.h"
 #include "keno/paytable.h"
@@ -12,10 +15,14 @@
 
 bool KenoVidirir::IsEgg(int number) const { return NumberPicker::Contains(eggNumbers, number); }
 
+std::vector<int> KenoVidirir::ChooseEggs() const {
+  if (DebugMenu::Debug3SpecialRolls) return DebugSpecialRolls::GetDebugSpecialRolls();
+  if (DebugMenu::DebugGameRoll && DebugGameRolls::useDebugEggAmounts) return DebugGameRolls::GetDebugEggs();
+  return NumberPicker::ShuffleNumbers(1, numberRange, eggAmount, playerPicks);
+}
+
 void KenoVidirir::OnNumbersDrawn() {
-  // TODO(wire): DebugSpecialRolls::GetDebugSpecialRolls while DebugMenu::Debug3SpecialRolls is set, and the
-  // wanted egg count of DebugGameRolls
-  eggNumbers = NumberPicker::ShuffleNumbers(1, numberRange, eggAmount, playerPicks);
+  eggNumbers = ChooseEggs();
   specialMatches = NumberPicker::CountMatches(eggNumbers, randomComputerRolls);
   specialWinEarningMultiplier = Paytable::GetSpecialWinMultiplier(specialMatches);
 }

@@ -17,6 +17,7 @@ class KenoVidirir : public BaseGame {
   void DropBall(int index) override;
   void ToggleNumberField(int number) override;
   void SettleRound() override;
+  std::vector<int> ChooseEggs() const;
   bool IsEgg(int number) const;
 
   bool showEggs = false;  // the eggs are being laid

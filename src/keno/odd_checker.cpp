@@ -7,11 +7,12 @@
 
 #include "foundation/number_format.h"
 #include "keno/cash_logic.h"
-#include "keno/keno_dizovezuz_max.h"
+#include "keno/keno_dizovezuz.h"
 #include "keno/keno_triple_trouble.h"
 #include "keno/keno_vidirir.h"
 #include "keno/mode_paytables.h"
 #include "keno/number_picker.h"
+#include "keno/unpaid_round.h"
 #include "platform/text.h"
 
 namespace {
@@ -55,9 +56,12 @@ void OddChecker::PlayGame(Tally& tally) {
     const std::vector<int> eggs = DrawNumbers(KenoVidirir::eggAmount, playerPicks);
     reward *= PaytableOf(mode).GetSpecialWinMultiplier(NumberPicker::CountMatches(eggs, randomRolls));
   } else if (mode == GameModeType::TripleTrouble) {
-    if (DrawsAllDevils()) tally.bonusGameEarnings += PlayDevilGames();
+    if (DrawsAllDevils()) {
+      tally.bonusGameEarnings +=
+          KenoTripleTrouble::kStartCredits + PlayFreeGames(KenoTripleTrouble::kFreeGames, stake);
+    }
   } else if (HasFreeGames(mode) && reward > 0 && NumberPicker::Contains(playerPicks, randomRolls.back())) {
-    tally.bonusGameEarnings += stake * PlayScarabGames();
+    tally.bonusGameEarnings += PlayFreeGames(KenoDizovezuz::kFreeGames, stake);
   }
   tally.spent += stake;
   tally.won += stake * reward;
@@ -74,21 +78,9 @@ bool OddChecker::DrawsAllDevils() const {
   return NumberPicker::CountMatches(DrawNumbers(kDevils), randomRolls) == kDevils;
 }
 
-double OddChecker::PlayScarabGames() {
-  const double multiplier = mode == GameModeType::DizovezuzMax ? KenoDizovezuzMax::DrawMultiplier()
-                                                               : PaytableOf(mode).GetBonusGameMultiplier();
-  double total = 0;
-  for (int game = 0; game < KenoDizovezuz::kFreeGames; ++game) total += Roll() * multiplier;
-  return total;
-}
-
-double OddChecker::PlayDevilGames() {
-  double total = KenoTripleTrouble::kStartCredits;
-  for (int game = 0; game < KenoTripleTrouble::kFreeGames; ++game) {
-    total += Roll() * PaytableOf(mode).GetBonusGameMultiplier();
-    if (DrawsAllDevils()) total += KenoTripleTrouble::kExtraCredits;
-  }
-  return total;
+double OddChecker::PlayFreeGames(int games, int stake) const {
+  return UnpaidRound{.mode = mode, .picks = playerPicks, .betIncrement = stake, .freeGames = games}
+      .PlayFreeGames();
 }
 
 void OddChecker::ShowResults() const {

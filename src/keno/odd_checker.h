@@ -44,8 +44,7 @@ class OddChecker : public Component {
   /// Draws 20 numbers, and gives what they win for each credit bet.
   double Roll();
   bool DrawsAllDevils() const;
-  double PlayScarabGames();
-  double PlayDevilGames();
+  double PlayFreeGames(int games, int stake) const;
   void ShowResults() const;
 
   std::vector<int> playerPicks;

@@ -10,13 +10,16 @@ constexpr double kPowerMultiplier = 4;
 
 }  // namespace
 
+void PowerBallGame::OnNumbersDrawn() {
+  specialWinEarningMultiplier = IsPick(randomComputerRolls[powerBallIndex]) ? kPowerMultiplier : 1;
+}
+
 void PowerBallGame::DropBall(int index) {
   if (index != powerBallIndex) return BaseGame::DropBall(index);
 
   const int number = randomComputerRolls[index];
   const bool hit = IsPick(number);
   if (hit) Audio::Play(AudioNames::shockBolt);
-  specialWinEarningMultiplier = hit ? kPowerMultiplier : 1;
   OnDropNumber.Invoke(number, static_cast<int>(LookOf(number, powerBallLook)), true);
   OnInitBonusUI.Invoke(hit ? BonusUIState::Fire_PowerHit : BonusUIState::Fire_PowerMiss, number);
 }

@@ -14,6 +14,7 @@ class PowerBallGame : public BaseGame {
   const int powerBallIndex;
 
  private:
+  void OnNumbersDrawn() override;
   void ToggleNumberField(int number) override;
   void SettleRound() override { PayRound(); }
 

@@ -14,8 +14,7 @@ struct ModeRules {
 
 constexpr std::string_view kClassic =
     "Pick your numbers between 1 and 80, and the game draws 20 numbers at random. What you win depends on "
-    "how "
-    "many numbers you picked and how many of them were drawn. The paytable shows every payout.\n\n"
+    "how many numbers you picked and how many of them were drawn. The paytable shows every payout.\n\n"
     "In Keno Classic you pick at least 2 and at most 10 numbers. Tap or swipe the board to mark them, or let "
     "Quick Pick choose for you.\n\n"
     "Matching all 20 numbers of a draw is nearly impossible, at theoretical odds of 1 in "
@@ -40,8 +39,7 @@ constexpr std::array<ModeRules, kGameModeNames.size()> kRules = {{
      "Your total win will be the product of the win according to the paytable and the multiplier."},
     {"DIDOZ ORAVIVIDE ZAVI", "Didoz Oravivide Zavi",
      "When 20 numbers are drawn, if the last ball drawn contributes to your win, you will earn 12 free "
-     "games. "
-     "Within these free games, all wins are doubled. However, free games are not capable of earning "
+     "games. Within these free games, all wins are doubled. However, free games are not capable of earning "
      "additional free games."},
     {"3D EVIRUZE RIRE", "3D Eviruze Rire",
      "When 20 numbers are drawn, you will get zero to three devils. If you get three devils, you will win "
@@ -53,8 +51,7 @@ constexpr std::array<ModeRules, kGameModeNames.size()> kRules = {{
      "If you catch the 1st ball drawn, then any winnings are quadrupled."},
     {"DIDOZ ORAVIVIDE ZAVI MAX", "Didoz Oravivide Zavi Max",
      "When 20 numbers are drawn, if the last ball drawn contributes to your win, you will earn 12 free "
-     "games. "
-     "Within these free games, all wins have a random multiplier of 3x to 5x. \n\n"
+     "games. Within these free games, all wins have a random multiplier of 3x to 5x. \n\n"
      "This game is identical to Didoz Oravivide Zavi, except in that game the multiplier is always 2x. In "
      "this “Max” version, since the multiplier is 3x to 5x, the pay table is different."},
 }};

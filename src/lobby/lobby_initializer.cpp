@@ -2,6 +2,7 @@
 
 #include "foundation/audio_names.h"
 #include "foundation/globals_accessor.h"
+#include "keno/unpaid_round.h"
 #include "lobby/popups/welcome_bonus_popup.h"
 #include "lobby/wheel/daily_bonus_wheel_overlay.h"
 #include "platform/audio.h"
@@ -23,6 +24,7 @@ void LobbyInitializer::OnStart() {
   } else {
     userReturnedToLobbyEver = true;
     DailyBonusWheelOverlay::PayUnclaimedSpin();
+    UnpaidRound::PaySaved();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "keno/selection_info_message.h"
 #include "scenes/keno/banners.h"
 #include "scenes/keno/bet_picker.h"
+#include "scenes/keno/debug_screens.h"
 #include "scenes/keno/game_bars.h"
 #include "scenes/keno/keno_styles.h"
 #include "scenes/keno/rules_sheet.h"
@@ -36,5 +37,6 @@ void BuildGameScene(SceneObject& root) {
   registry.Register(BuildConnectionErrorPopup(popups));
   registry.Register(BuildClaimGiftPopup(popups));
   AddSharedPopups(popups, registry);
+  AddDebugChoosers(popups, registry);
   registry.Register(BuildRulesPopup(popups));  // over the side menu, which opens it
 }

@@ -12,6 +12,7 @@
 #include "livekeno/live_keno_ticket_holder.h"
 #include "scenes/keno/banners.h"
 #include "scenes/keno/bet_picker.h"
+#include "scenes/keno/debug_screens.h"
 #include "scenes/keno/rules_sheet.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/livekeno/add_ticket_view.h"
@@ -69,6 +70,7 @@ void BuildLiveScene(SceneObject& root) {
   registry.Register(BuildBetPicker(popups));
   registry.Register(BuildClaimGiftPopup(popups));
   AddSharedPopups(popups, registry);
+  AddDebugChoosers(popups, registry);
   registry.Register(BuildRulesPopup(popups));
   registry.Register(BuildBannedInfoPopup(popups));
   registry.Register(BuildConnectionErrorPopup(popups));

@@ -5,6 +5,7 @@
 #include "lobby/shop/purchase_flow.h"
 #include "platform/scene_object.h"
 #include "scenes/backend/account_popups.h"
+#include "scenes/keno/debug_screens.h"
 #include "scenes/livekeno/winner_views.h"
 #include "scenes/lobby/bucket/bucket_views.h"
 #include "scenes/lobby/got_coins_overlay_view.h"
@@ -37,6 +38,7 @@ void AddSharedPopups(SceneObject& canvas, SceneRegistry& registry) {
   registry.Register(BuildJackpotWinnerBanner(canvas));
   registry.Register(BuildMenuPopup(canvas));
   registry.Register(BuildSettingsPopup(canvas));
+  AddDebugMenu(canvas, registry);
   registry.Register(BuildProfilePopup(canvas));
   registry.Register(BuildAvatarSelection(canvas));
   AddSellingPopups(canvas, registry);

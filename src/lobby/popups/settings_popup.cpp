@@ -7,6 +7,7 @@
 #include "foundation/audio_names.h"
 #include "foundation/globals_accessor.h"
 #include "foundation/haptic_feedback_controller.h"
+#include "keno/debug/debug_menu.h"
 #include "lobby/feedback_mail.h"
 #include "lobby/slide_panel.h"
 #include "platform/audio.h"
@@ -133,7 +134,7 @@ void SettingsPopup::OnPrivacySettingsPressed() {
 void SettingsPopup::OnDebugPressed() {
   Audio::Play(AudioNames::ButtonTap);
   Hide();
-  // TODO(wire): DebugMenu::Show
+  DebugMenu::Show();
 }
 
 void SettingsPopup::OnLogoutPressed() {
