@@ -1,6 +1,7 @@
 #include "scenes/foundation/coin_widgets.h"
 
 #include "foundation/foundation_test.h"
+#include "foundation/qb_time.h"
 #include "platform/frame_clock.h"
 #include "platform/text.h"
 
@@ -55,6 +56,45 @@ TEST_F(CoinWidgets, ASpendingDuringACountUpIsNotPaintedOver) {
   GlobalsAccessor::RemoveCashWithEvent(4000, CashSpendType::LiveKeno);
   Wait(3);
   EXPECT_EQ(Balance(), "$20.00");
+}
+
+TEST_F(CoinWidgets, TheGiftFaceWaitsForAFreshServerTimeAndTheShopsBoxHasNone) {
+  const auto faceOf = [](const CoinBalance& box) {
+    for (const auto& [face, name] :
+         {std::pair{box.freeGiftIcon, "gift"}, {box.saleButton, "sale"}, {box.regularButton, "shop"}}) {
+      if (face && face->ActiveSelf()) return name;
+    }
+    return "none";
+  };
+  const auto build = [](CoinBalanceKind kind) -> CoinBalance& {
+    CoinBalance* box = nullptr;
+    NewObject().Instantiate([&](SceneObject& parent) -> SceneObject& {
+      box = &BuildCoinBalance(parent, {}, kind);
+      return box->Object();
+    });
+    return *box;
+  };
+  CoinBalance& box = build(CoinBalanceKind::Regular);
+  const CoinBalance& shopBox = build(CoinBalanceKind::InShop);
+  Away(1);
+  RunFrames(2);
+  EXPECT_STREQ(faceOf(box), "shop");
+
+  QBTime::ReceiveServerTime(DateTime::UtcNow());
+  RunFrames(2);
+  EXPECT_STREQ(faceOf(box), "gift");
+  EXPECT_STREQ(faceOf(shopBox), "none");
+
+  Away(1);
+  RunFrames(2);
+  EXPECT_STREQ(faceOf(box), "shop");
+  QBTime::ReceiveServerTime(DateTime::UtcNow());
+  RunFrames(2);
+  EXPECT_STREQ(faceOf(box), "gift");
+
+  GlobalsAccessor::SetLastFreeCoinClaimTimestamp(QBTime::Now());
+  RunFrames(2);
+  EXPECT_STREQ(faceOf(box), "shop");
 }
 
 TEST_F(CoinWidgets, TheAmountDecidesTheNumberOfCoins) {

@@ -8,6 +8,7 @@
 
 #include "backend/playfab_user_data.h"
 #include "foundation/lerp_helper.h"
+#include "foundation/player_pref_keys.h"
 #include "foundation/singleton.h"
 #include "livekeno/chat/chat_entry.h"
 #include "livekeno/chat/photon_chat_gui.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr std::string_view kReadMarksKey = "READ_CHAT_MESSAGES";
+const PlayerPrefKey& kReadMarksKey = PlayerPrefKeys::READ_CHAT_MESSAGES;
 
 // Without the channel, attempts come quickly at first and then slowly.
 constexpr float kEagerSeconds = 20;
