@@ -76,21 +76,16 @@ TEST_F(CoinWidgets, TheGiftFaceWaitsForAFreshServerTimeAndTheShopsBoxHasNone) {
   };
   CoinBalance& box = build(CoinBalanceKind::Regular);
   const CoinBalance& shopBox = build(CoinBalanceKind::InShop);
-  Away(1);
-  RunFrames(2);
-  EXPECT_STREQ(faceOf(box), "shop");
-
-  QBTime::ReceiveServerTime(DateTime::UtcNow());
-  RunFrames(2);
-  EXPECT_STREQ(faceOf(box), "gift");
+  // Each return to the app hides the gift until the next server time, even one known already.
+  for (int visit = 0; visit < 2; ++visit) {
+    Away(1);
+    RunFrames(2);
+    EXPECT_STREQ(faceOf(box), "shop") << visit;
+    QBTime::ReceiveServerTime(DateTime::UtcNow());
+    RunFrames(2);
+    EXPECT_STREQ(faceOf(box), "gift") << visit;
+  }
   EXPECT_STREQ(faceOf(shopBox), "none");
-
-  Away(1);
-  RunFrames(2);
-  EXPECT_STREQ(faceOf(box), "shop");
-  QBTime::ReceiveServerTime(DateTime::UtcNow());
-  RunFrames(2);
-  EXPECT_STREQ(faceOf(box), "gift");
 
   GlobalsAccessor::SetLastFreeCoinClaimTimestamp(QBTime::Now());
   RunFrames(2);
