@@ -116,6 +116,31 @@ TEST_F(KenoControls, TheRulesShowTheModeAtTheCurrentBet) {
   EXPECT_THAT(classicRules.GetText(), testing::StartsWith("<size=140%>KENO CLASSIC</size>\n"));
 }
 
+TEST_F(KenoControls, NothingButStopAnswersWhileAutoPlayRuns) {
+  Open(Dizovezuz);
+  Rig({0}, 3);
+  StartAutoPlay("auto-bonus");
+  EXPECT_TRUE(Shows("Until Bonus Game"));
+  const bool showsCredits = GlobalsAccessor::ShowCreditValue();
+  for (const char* control : {"credits", "paytable", "cell-1"}) {
+    if (CanTap(control)) Tap(control);
+  }
+  EXPECT_EQ(GlobalsAccessor::ShowCreditValue(), showsCredits);
+  EXPECT_FALSE(Shows("SPOTS MARKED"));
+  EXPECT_THAT(GlobalsAccessor::SavedPlayerPicks(), ElementsAre(7, 23, 46, 80));
+  for (const char* control : {"menu", "settings", "home", "quick-pick", "bet-value", "start"}) {
+    EXPECT_FALSE(CanTap(control)) << control;
+  }
+
+  Tap("stop");
+  EXPECT_TRUE(Shows("Finishing current round"));
+  Settle();
+  Tap("credits");
+  EXPECT_NE(GlobalsAccessor::ShowCreditValue(), showsCredits);
+  Tap("paytable");
+  EXPECT_TRUE(Shows("SPOTS MARKED"));
+}
+
 TEST_F(KenoControls, TheBackKeyLeavesOnlyAnIdleGame) {
   Open(Classic);
   Tap("start");
