@@ -5,7 +5,7 @@
 /// The power ball comes first.
 class KenoFirePower : public PowerBallGame {
  public:
-  KenoFirePower() : PowerBallGame(GameModeType::FirePower, 0, SpecialState::FirePower) {}
+  KenoFirePower() : PowerBallGame(GameModeType::FirePower, 0, SpecialState::FirePower, true) {}
 
  private:
   void DropBall(int index) override;

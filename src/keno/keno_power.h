@@ -5,7 +5,7 @@
 /// The power ball comes last, after a pause.
 class KenoPower : public PowerBallGame {
  public:
-  KenoPower() : PowerBallGame(GameModeType::Power, computerRolls - 1, SpecialState::Power) {}
+  KenoPower() : PowerBallGame(GameModeType::Power, computerRolls - 1, SpecialState::Power, false) {}
 
  private:
   void OnRoundAccepted() override { OnHideBonusUI.Invoke(); }

@@ -35,8 +35,10 @@ void KenoTripleTrouble::ToggleNumberField(int number) {
 }
 
 void KenoTripleTrouble::SettleRound() {
-  if (IsBonusRound && DrewAllDevils()) OnAddBonusGameExtraCredits.Invoke();
+  const bool freeGame = IsBonusRound;
+  if (freeGame && DrewAllDevils()) OnAddBonusGameExtraCredits.Invoke();
   FreeGamesGame::SettleRound();
+  if (freeGame) OnRefreshBonusGameTexts.Invoke();  // once more, after the total has taken the game's win
 }
 
 void KenoTripleTrouble::FinishBonusGames() {

@@ -19,9 +19,11 @@ void PowerBallGame::DropBall(int index) {
 
   const int number = randomComputerRolls[index];
   const bool hit = IsPick(number);
+  const BonusUIState display = hit ? BonusUIState::Fire_PowerHit : BonusUIState::Fire_PowerMiss;
   if (hit) Audio::Play(AudioNames::shockBolt);
+  if (displayFirst) OnInitBonusUI.Invoke(display, number);
   OnDropNumber.Invoke(number, static_cast<int>(LookOf(number, powerBallLook)), true);
-  OnInitBonusUI.Invoke(hit ? BonusUIState::Fire_PowerHit : BonusUIState::Fire_PowerMiss, number);
+  if (!displayFirst) OnInitBonusUI.Invoke(display, number);
 }
 
 void PowerBallGame::ToggleNumberField(int number) {

@@ -6,8 +6,12 @@
 /// is a `PowerBallPaytable`.
 class PowerBallGame : public BaseGame {
  protected:
-  PowerBallGame(GameModeType type, int powerBallIndex, SpecialState powerBallLook)
-      : BaseGame(type), powerBallIndex(powerBallIndex), powerBallLook(powerBallLook) {}
+  /// `displayFirst`: the display learns whether the power ball is a pick before the ball drops.
+  PowerBallGame(GameModeType type, int powerBallIndex, SpecialState powerBallLook, bool displayFirst)
+      : BaseGame(type),
+        powerBallIndex(powerBallIndex),
+        powerBallLook(powerBallLook),
+        displayFirst(displayFirst) {}
 
   void DropBall(int index) override;
 
@@ -19,4 +23,5 @@ class PowerBallGame : public BaseGame {
   void SettleRound() override { PayRound(); }
 
   const SpecialState powerBallLook;
+  const bool displayFirst;
 };
