@@ -1,3 +1,6 @@
+#include "keno/bonus_game_finish_overlay.h"
+#include "keno/bonus_game_start_overlay.h"
+#include "keno/cash_logic.h"
 #include "keno/cash_logic_ui.h"
 #include "keno/keno_test.h"
 #include "platform/audio.h"
@@ -108,6 +111,54 @@ TEST_F(AutoPlay, FreeGamesAreStillPlayedAfterAStopAndEndARunUntilThem) {
   }
   EXPECT_EQ(Gain(), 2 * (5 + 24 - 2));
   EXPECT_EQ(TimesHeard("auto_end"), 2);
+}
+
+TEST_F(AutoPlay, FreeGamesHandTheBoardBackAsTheyFoundIt) {
+  Open(Dizovezuz);
+  double wonAt = 0, lastPlayedAt = 0;
+  std::vector<double> toFirstFreeGame, toClosing;
+  int buttonsEnabled = 0, autoPlaysEnded = 0;
+  CashLogic::OnInitializeBonusGames.AddListener(this, [&] { wonAt = FrameClock::Time(); });
+  BonusGameStartOverlay::OnStartAutoGames.AddListener(
+      this, [&] { toFirstFreeGame.push_back(FrameClock::Time() - wonAt); });
+  BaseGame::OnOutOfBonusGames.AddListener(this, [&] { lastPlayedAt = FrameClock::Time(); });
+  BonusGameFinishOverlay::OnPrepareUIBeforeAnim.AddListener(
+      this, [&] { toClosing.push_back(FrameClock::Time() - lastPlayedAt); });
+  BonusGameFinishOverlay::OnEnableUIButtons.AddListener(this, [&] { ++buttonsEnabled; });
+  BonusGameFinishOverlay::OnAutoPlayTillBonusFinished.AddListener(this, [&] { ++autoPlaysEnded; });
+
+  struct Play {
+    const char* choice;
+    int freeCatches;
+    int stakes;
+    bool handedBack;  // by the finish overlay, rather than by the auto-play that it resumes
+    bool autoEnds;
+  };
+  for (const Play& play : {Play{"start", 0, 1, true, false}, Play{"start", 2, 1, true, false},
+                           Play{"auto-10", 0, 10, false, true}, Play{"auto-bonus", 0, 1, true, true},
+                           Play{"auto-bonus", 2, 1, true, true}}) {
+    SCOPED_TRACE(testing::Message() << play.choice << " " << play.freeCatches);
+    stakesTaken = buttonsEnabled = autoPlaysEnded = 0;
+    toFirstFreeGame.clear();
+    toClosing.clear();
+    const int endsHeard = TimesHeard("auto_end");
+    Rig(kScarabWin);
+    Rig({play.freeCatches}, 12);
+    Rig(kLoss, play.stakes - 1);
+    play.choice == std::string_view("start") ? Tap("start") : StartAutoPlay(play.choice);
+    Settle();
+
+    EXPECT_EQ(stakesTaken, play.stakes);
+    ASSERT_EQ(toFirstFreeGame.size(), 1);
+    EXPECT_NEAR(toFirstFreeGame[0], 4, 0.05);
+    ASSERT_EQ(toClosing.size(), 1);
+    EXPECT_NEAR(toClosing[0], play.freeCatches == 0 ? 3 : 4, 0.05);
+    EXPECT_EQ(buttonsEnabled, play.handedBack);
+    // A total of 0 is paid at once, and the wrap-up of that payment ends the auto-play itself.
+    EXPECT_EQ(autoPlaysEnded, play.handedBack && play.autoEnds && play.freeCatches > 0);
+    EXPECT_EQ(TimesHeard("auto_end") - endsHeard, play.autoEnds);
+    EXPECT_TRUE(CanTap("start"));
+  }
 }
 
 TEST_F(AutoPlay, EndsWithTheCoinsAndNamesOnlyItsOwnRounds) {
