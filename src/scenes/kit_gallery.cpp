@@ -70,7 +70,7 @@ void AddInputSamples(SceneObject& shelf) {
 }
 
 SceneObject& AddPopupSample(SceneObject& canvas) {
-  const PopupFrame frame = AddPopupFrame(canvas, "Sample", {.title = "A POPUP"});
+  const PopupFrame frame = AddPopupFrame(canvas, "Sample", {.title = "A POPUP", .size = {1000, 460}});
   AddParagraph(frame.body, "Every popup is a sheet like this one, over a dimmed screen.", Theme::kBody,
                kAboveButtons);
   SceneObject& buttons = AddButtonRow(frame);

@@ -114,7 +114,7 @@ TEST_F(DriverTest, TimePassesWhileWaitingAndWhileAway) {
 TEST_F(DriverTest, RefusesMalformedCommandsAndGoesOn) {
   StartOnTestScene();
   for (const char* line : {"dance", "wait", "wait soon", "wait -1", "hold close", "drag list 1", "tap \xff",
-                           "shot /no/such/folder/a.png"}) {
+                           "shot /no/such/folder/a.png", "shot a.jpg", "shot"}) {
     EXPECT_EQ(Run(line)["ok"], false) << line;
   }
   EXPECT_EQ(Run("hold close 0.5")["ok"], true);

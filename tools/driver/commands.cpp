@@ -67,6 +67,12 @@ void Set(Call& call) {
   Driver::Set(key, call.Rest());
 }
 
+void Shoot(Call& call) {
+  const std::string file = call.Rest();
+  if (!file.ends_with(".png")) throw std::runtime_error("expected a FILE.png");
+  Driver::Paint().SavePng(file);
+}
+
 const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"wait", [](Call& call) { call.driver.Wait(call.Duration()); }},
     {"screen", Describe},
@@ -80,7 +86,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"away", [](Call& call) { call.driver.Away(call.Duration()); }},
     {"offline", [](Call& call) { call.driver.GetDevice().online = false; }},
     {"online", [](Call& call) { call.driver.GetDevice().online = true; }},
-    {"shot", [](Call& call) { Driver::Paint().SavePng(call.Rest()); }},
+    {"shot", Shoot},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 SceneObject& BuildLoadingSign(SceneObject& parent, Vec2 position) {
   constexpr std::string_view kLetters = "LOADING";
-  constexpr float kPitch = 88;
+  constexpr float kPitch = 104;  // the balls never touch, even mid-hop
   constexpr float kStagger = 0.1f;
   constexpr float kHop = 0.5f;
 
