@@ -35,6 +35,8 @@ class Loader : public Component {
   /// Does nothing while another change is under way.
   static void GoTo(LoadTarget target);
   static bool IsLoading() { return isLoading; }
+  /// From `GoTo` until the cover begins to leave.
+  static bool IsChanging() { return loadingInProgress; }
   static LoadTarget NextLoadTarget() { return nextLoadTarget; }
   static std::string SceneName(LoadTarget target);
 

@@ -78,6 +78,9 @@ Routine Startscene::StartLoad() {
     GlobalsAccessor::SetStartingCoinsOnHold(true);
   }
   LobbyInitializer::userReturnedToLobbyEver = !isFirstStart;
+  // A change of scene under way (the cloud save chosen in the merge dialogue) leads to the lobby already. A
+  // load of our own beside it would leave a second lobby once the change's own load has run.
+  if (Loader::IsChanging()) co_return;
   Loader::isLobbyScene = true;
   SceneManager::LoadScene(Loader::SceneName(Loader::LoadTarget::Lobby));
 }
