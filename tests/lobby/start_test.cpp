@@ -1,7 +1,12 @@
+#include "backend/login_handler.h"
+#include "foundation/audio_names.h"
 #include "foundation/globals_accessor.h"
+#include "lobby/application_initialize_handler.h"
 #include "lobby/favorite_game_mode_parser.h"
 #include "lobby/got_coins_overlay.h"
 #include "lobby/loader.h"
+#include "lobby/lobby_initializer.h"
+#include "platform/audio.h"
 #include "support/game_test.h"
 
 namespace {
@@ -23,7 +28,8 @@ TEST_F(StartTest, TheWelcomeBonusWaitsAcrossRestartsAndIsPaidOnce) {
       },
       Ending::Crash);
 
-  Start();
+  Start();  // the version, and the account that the last start signed in to
+  EXPECT_TRUE(Shows("v1.0.0 \n" + Get("LAST_USED_PLAYFAB_ID")));
   WaitForText("$100.00");
   EXPECT_FALSE(Shows("WELCOME"));
   EXPECT_EQ(Get("CASH"), "10000");
@@ -78,6 +84,54 @@ TEST_F(StartTest, AChangeOfSceneAlwaysEndsWithOneSceneAndCanBeFollowedByAnother)
   Loader::GoTo(Loader::LoadTarget::Lobby);
   WaitUntil(Loader::IsLoading);
   expectOneLobby();
+}
+
+TEST_F(StartTest, TheStartLeavesItsWayToTheLobbyToAChangeOfSceneAlreadyUnderWay) {
+  StartInLobby();
+  for (int frames = 0; frames < 40; ++frames) {  // the sign-in ends at every stage of the change
+    SceneManager::LoadScene("Startscene");
+    RunFrames(1);
+    Loader::GoTo(Loader::LoadTarget::Lobby);  // as choosing the cloud's save does
+    RunFrames(frames);
+    LoginHandler::OnApplicationFocusHandled.Invoke(0);
+    Wait(2);
+    ASSERT_EQ(SceneManager::World().Children().size(), 2u) << "after " << frames << " frames";
+    EXPECT_EQ(SceneName(), "Lobby");
+    EXPECT_FALSE(Loader::IsChanging());
+  }
+}
+
+TEST_F(StartTest, AReturnWithinTwoMinutesLeavesTheDayToTheServersGiftsAndALaterOneOpensTheWheel) {
+  options.now = DateTime(2027, 1, 5, 23, 58, 0);
+  StartInLobby();
+  LobbyInitializer::userReturnedToLobbyEver = true;
+  int grabEvents = 0;
+  ApplicationInitializeHandler::OnRemoteActivateGrabEvents.AddListener(this, [&] { ++grabEvents; });
+
+  Away(120);  // into the next day, on which the wheel is due
+  Wait(3);
+  EXPECT_FALSE(CanTap("spin"));
+  EXPECT_EQ(grabEvents, 1);
+
+  Away(120.5);
+  WaitForButton("spin");
+  EXPECT_EQ(grabEvents, 1);
+}
+
+TEST_F(StartTest, TheLobbyAndLiveKenoEachHaveTheirOwnMusic) {
+  const auto expectMusic = [](std::string_view playing, std::string_view silent) {
+    EXPECT_TRUE(Audio::IsPlaying(playing));
+    EXPECT_FALSE(Audio::IsPlaying(silent));
+  };
+  StartInLobby();
+  expectMusic(AudioNames::ambient01, AudioNames::live_music);
+  Tap("mode-LiveKeno");
+  WaitForScene("LiveGamescene");
+  Wait(2);
+  expectMusic(AudioNames::live_music, AudioNames::ambient01);
+  Back();
+  WaitForButton("mode-Classic");
+  expectMusic(AudioNames::ambient01, AudioNames::live_music);
 }
 
 TEST_F(StartTest, DamagedPlayCountsArePaddedAndTheFirstLargestIsTheFavourite) {
