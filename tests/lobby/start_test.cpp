@@ -118,20 +118,22 @@ TEST_F(StartTest, AReturnWithinTwoMinutesLeavesTheDayToTheServersGiftsAndALaterO
   EXPECT_EQ(grabEvents, 1);
 }
 
-TEST_F(StartTest, TheLobbyAndLiveKenoEachHaveTheirOwnMusic) {
-  const auto expectMusic = [](std::string_view playing, std::string_view silent) {
-    EXPECT_TRUE(Audio::IsPlaying(playing));
-    EXPECT_FALSE(Audio::IsPlaying(silent));
+TEST_F(StartTest, GoingToLiveKenoAndBackChangesTheMusicAndTheKindOfScene) {
+  const auto expectLobby = [](bool inLobby) {
+    EXPECT_TRUE(Audio::IsPlaying(inLobby ? AudioNames::ambient01 : AudioNames::live_music));
+    EXPECT_FALSE(Audio::IsPlaying(inLobby ? AudioNames::live_music : AudioNames::ambient01));
+    EXPECT_EQ(Loader::isLobbyScene, inLobby);
+    EXPECT_EQ(Loader::isGameScene, !inLobby);
   };
   StartInLobby();
-  expectMusic(AudioNames::ambient01, AudioNames::live_music);
+  expectLobby(true);
   Tap("mode-LiveKeno");
   WaitForScene("LiveGamescene");
   Wait(2);
-  expectMusic(AudioNames::live_music, AudioNames::ambient01);
+  expectLobby(false);
   Back();
   WaitForButton("mode-Classic");
-  expectMusic(AudioNames::ambient01, AudioNames::live_music);
+  expectLobby(true);
 }
 
 TEST_F(StartTest, DamagedPlayCountsArePaddedAndTheFirstLargestIsTheFavourite) {
