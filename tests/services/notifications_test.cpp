@@ -124,6 +124,9 @@ TEST_F(NotificationsTest, TheLaunchLinkOpensLiveKenoOnce) {
   Loader::GoTo(Loader::LoadTarget::Lobby);
   Wait(200);  // past the next draw
   EXPECT_EQ(SceneName(), "Lobby");
+  Away(20);  // a return to the app is no new launch
+  Wait(200);
+  EXPECT_EQ(SceneName(), "Lobby");
 }
 
 TEST_F(NotificationsTest, PushIsRegisteredOnceAPlayerIsKnownAndAgainAfterARevocation) {

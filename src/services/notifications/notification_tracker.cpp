@@ -23,6 +23,8 @@ void NotificationTracker::CheckForClickedNotification() {
 }
 
 void NotificationTracker::GetAndroidIntent() {
+  // The launch intent stays the same for the whole process, and a return to the app is no new launch.
+  if (isLaunchIntentUsed) return;
   const auto& extras = Services::Get<Device>().info.launchExtras;
   if (const auto extra = extras.find("openlivekeno"); extra != extras.end())
     shouldOpenLiveKeno = extra->second == "yes";
@@ -33,6 +35,7 @@ bool NotificationTracker::IsLeveKenoScene() {
 }
 
 void NotificationTracker::LiveKenoGameReady() {
-  if (!IsLeveKenoScene() && std::exchange(shouldOpenLiveKeno, false))
-    GamemodeSelection::Enter(GameModeType::LiveKeno);
+  if (IsLeveKenoScene() || !std::exchange(shouldOpenLiveKeno, false)) return;
+  isLaunchIntentUsed = true;
+  GamemodeSelection::Enter(GameModeType::LiveKeno);
 }

@@ -19,4 +19,5 @@ class NotificationTracker : public Component {
   static bool IsLeveKenoScene();
 
   bool shouldOpenLiveKeno = false;
+  bool isLaunchIntentUsed = false;
 };
