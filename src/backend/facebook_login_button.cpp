@@ -20,8 +20,9 @@ void FacebookLoginButton::OnEnable() {
 void FacebookLoginButton::Refresh() { UpdateButton(QBNetwork::InternetReachable); }
 
 void FacebookLoginButton::UpdateButton(bool internetReachable) {
-  const bool loggedIn = internetReachable && PlayFabFacebook::IsLoggedIn();
   button->SetInteractable(internetReachable);
+  if (!internetReachable) return buttonText->SetText("Log in to Facebook");  // and nothing moves
+  const bool loggedIn = PlayFabFacebook::IsLoggedIn();
   buttonText->SetText(loggedIn ? "Logout" : "Log in to Facebook");
   logoutButton->SetActive(loggedIn);
   Object().SetActive(!loggedIn);

@@ -84,6 +84,9 @@ void EmbeddedAccountTest::Connect() {
     ++sent[name];
     const auto fail = [onAnswer] { onAnswer({.error = "The line is cut"}); };
     if (unreachable.contains(name)) return MainThread::Post({}, fail);
+    if (feigned.contains(name)) {
+      return MainThread::Post({}, [onAnswer] { onAnswer({.status = 200, .body = "{}"}); });
+    }
     if (unanswered.contains(name)) onAnswer = [fail](const HttpResponse&) { fail(); };
     real.Send(std::move(call), std::move(onAnswer));
   };

@@ -41,4 +41,6 @@ class EmbeddedAccountTest : public AccountTest {
   /// Calls that don't reach the backend, and calls whose answer does not come back.
   std::set<std::string> unreachable;
   std::set<std::string> unanswered;
+  /// Calls that are answered with success, and not carried out.
+  std::set<std::string> feigned;
 };

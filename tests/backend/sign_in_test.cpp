@@ -5,6 +5,7 @@
 #include "backend/apple_sign_in_handler.h"
 #include "backend/azure_adapter_player.h"
 #include "backend/backend.h"
+#include "backend/delete_account_popup.h"
 #include "backend/login_handler.h"
 #include "backend/playfab_data_sync.h"
 #include "backend/playfab_leaderboard.h"
@@ -183,6 +184,18 @@ TEST_F(SignInTest, AnotherPhraseIsAnotherPerson) {
   SignInAs("Ada Lovelace", "a wild guess");
   WaitForButton("facebook-logout");
   EXPECT_EQ(PlayFabUserData::PlayFabId, account);
+}
+
+TEST_F(SignInTest, ADeletionEndsEvenWhenTheBackendKeepsAgreeingToUnlink) {
+  Connect();
+  StartInLobby();
+  feigned = {"UnlinkAndroidDeviceID", "UnlinkApple"};
+  DeleteAccount();
+  EXPECT_EQ(sent["UnlinkAndroidDeviceID"], 11);
+  EXPECT_EQ(sent["UnlinkApple"], 11);
+  EXPECT_EQ(sent["UnlinkFacebookAccount"], 1);
+  EXPECT_TRUE(PlayFabUserData::AccountDeleted());
+  EXPECT_FALSE(DeleteAccountPopup::instance->loader->ActiveSelf());
 }
 
 TEST_F(SignInTest, AppleIsLinkedOnIosLeadsTheNextStartAndIsRevokedWithTheAccount) {
