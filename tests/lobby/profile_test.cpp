@@ -1,4 +1,5 @@
 #include "backend/playfab_user_data.h"
+#include "foundation/standard_popup.h"
 #include "lobby/profile/profile_popup.h"
 #include "lobby/slide_panel.h"
 #include "platform/audio.h"
@@ -89,12 +90,14 @@ TEST_F(ProfileTest, SettingsTakeEffectAndThePanelClosesEveryWayMoreThanOnce) {
   const std::vector<Action> ways{[&] {
                                    Drag("side-panel", {101, 0});
                                  },
-                                 [&] { Back(); }, [&] { Back(); }, [&] { Tap("close"); }};
+                                 [&] { Back(); }, [&] { Back(); }, [&] { Tap("close"); },
+                                 [&] { Tap("debug"); }};
   for (const Action& close : ways) {
     close();
     Wait(1);
     EXPECT_FALSE(SlidePanel::IsActive);
     EXPECT_TRUE(CanTap("mode-Classic"));
+    EXPECT_FALSE(StandardPopup::AnyPopupOpen()) << "the developer menu stays shut";
     Open("settings");
   }
 }

@@ -148,8 +148,10 @@ void AddAccount(SceneObject& column, SettingsPopup& settings, SceneObject& busyC
 
 void AddFooter(SceneObject& body, SettingsPopup& settings) {
   SceneObject& footer = body.AddChild("Footer", At::BottomEdge(52));
-  settings.gameVersion =
-      &Kit::AddText(footer, "", Theme::kCaption, At::RightEdge(200)).Align(HorizontalAlign::Right);
+  // The version doubles as the developer menu's button, which leads nowhere in a player's game.
+  Kit::ButtonSkin& version = Kit::AddPressable(footer, "debug", At::RightEdge(200));
+  version.OnClick(settings, &SettingsPopup::OnDebugPressed);
+  settings.gameVersion = &Kit::AddText(*version.face, "", Theme::kCaption).Align(HorizontalAlign::Right);
   Kit::ButtonSkin& id = Kit::AddPressable(footer, "player-id", At::LeftEdge(340));
   Kit::AddImage(*id.face, "icons/copy", At::Left({}, {36, 36}), Theme::kLavender);
   settings.playfabID =
