@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "backend/playfab_segments.h"
 #include "keno/keno_test.h"
 #include "lobby/bucket/bucket_handler.h"
@@ -67,6 +71,27 @@ TEST_F(BucketTest, ItsCardAndItsPopupEachPayItsWholeCoinsAndEmptyIt) {
   EXPECT_EQ(Cash(), kWelcome + 400'000);
   EXPECT_EQ(BucketHandler::BucketValue(), 1000);
   EXPECT_THAT(StampData::StampCoinsList(), testing::ElementsAre(200'000, 200'000));
+}
+
+TEST_F(BucketTest, APurchaseIsReportedWithItsSizeItsCoinsAndWhetherItWasFull) {
+  StartInLobby();
+  using enum PurchaseSegment;
+  for (const auto& [segment, value] : {std::pair{NonSpender, 250'000.5}, {Whale, 300'000.0}}) {
+    PlayFabSegments::SetCurrentPurchaseSegment(segment);
+    BucketHandler::SetBucketValue(value);
+    TapWhenShown("bucket");
+    Buy("buy");
+    Collect();
+    CloseStampCard();
+  }
+  std::vector<std::string> reports;
+  std::ifstream journal(options.profile / "analytics.jsonl");
+  for (std::string line; std::getline(journal, line);) {
+    const auto entry = nlohmann::json::parse(line);
+    if (entry.value("event", "") == "golden_bucket") reports.push_back(entry["parameters"].dump());
+  }
+  EXPECT_THAT(reports, testing::ElementsAre(R"({"bucket_id":"1","coins_1":250000.0,"maxed":"true"})",
+                                            R"({"bucket_id":"2","coins_2":300000.0,"maxed":"false"})"));
 }
 
 TEST_F(BucketInPlayTest, AFullBucketSpeaksUpOnceAtTheEndOfPlayAndShakesForTwoHours) {
