@@ -92,6 +92,34 @@ TEST_F(TicketScreens, PreparedTicketsOutliveTheShowForTheNextDraw) {
   EXPECT_EQ(Cash(), kStartingCoins + 1300);
 }
 
+TEST_F(TicketScreens, TheBarOffersWhatTheMomentAllows) {
+  const auto expectBar = [](bool playNow, bool add, bool expand, bool autoplay, Here here = Here::current()) {
+    SCOPED_TRACE(testing::Message() << "from line " << here.line());
+    EXPECT_EQ(CanTap("play-now"), playNow);
+    EXPECT_EQ(CanTap("add-ticket"), add);
+    EXPECT_EQ(CanTap("expand") || CanTap("minimize"), expand);
+    EXPECT_EQ(CanTap("autoplay"), autoplay);
+  };
+  expectBar(true, false, false, false);
+  RunTo(170);
+  EXPECT_TRUE(Shows("no ticket in this draw"));
+  expectBar(false, true, false, false);
+
+  // Bought during a show, for the draw after it.
+  Buy({Ticket(2, 2)});
+  Wait(1);
+  EXPECT_FALSE(Shows("no ticket in this draw"));
+  expectBar(false, true, true, true);
+
+  RunTo(170);
+  expectBar(false, false, false, true);
+  WaitForButton("ok", 60);
+  expectBar(false, false, false, true);
+  Claim();
+  Wait(1);
+  expectBar(true, false, false, true);
+}
+
 TEST_F(TicketScreens, TicketsFanOutRiseWhenTheyPayAndAreGoneThrough) {
   std::vector<LiveKenoTicketData> tickets(7, Ticket(10, 4));
   tickets.push_back(Ticket(10, 5));
