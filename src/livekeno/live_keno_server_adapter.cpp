@@ -21,58 +21,81 @@ namespace {
 
 using Adapter = LiveKenoServerAdapter;
 
-/// The failures in a row of one operation, and its waiting retry.
+/// The state by which one operation is retried: the adapter's fields for it.
 struct Retry {
-  RoutineHandle waiting;
-  int failures = 0;
-  bool inFlight = false;
+  RoutineHandle* waiting;
+  int* failures;
+  bool* inProgress = nullptr;  ///< Set while a request is under way.
 };
 
 struct Call {
   std::string function;
   std::string errorText;
-  std::shared_ptr<Retry> retry;
+  Retry retry;
   std::optional<FunctionParameters> parameters;
   /// Reads the answer, throwing when it is of no use, and returns what announces it.
   std::function<Action(const std::string& answer)> read;
   Action giveUp;
+  /// How the two operations that take a draw wait to retry, and their draw.
+  Routine (*waitForDraw)(float, std::function<void(int)>, int) = nullptr;
+  int drawID = 0;
+  /// Keeps the retry state of a call that has its own.
+  std::shared_ptr<const void> owner;
+};
+
+/// An answer that comes before the server has what was asked for. Its text is logged as it stands.
+struct TooEarly : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 void Send(const Call& call);
 
+void RetryLater(const Call& call) {
+  if (call.retry.inProgress) *call.retry.inProgress = false;
+  call.retry.waiting->Stop();
+  const float delay = Adapter::GetRetryDelayTime(++*call.retry.failures);
+  *call.retry.waiting = RoutineHelper::StartGlobalRoutine(
+      call.waitForDraw ? call.waitForDraw(
+                             delay, [call](int) { Send(call); }, call.drawID)
+                       : LerpHelper::CallAfter(delay, [call] { Send(call); }));
+}
+
 void Fail(const Call& call, const std::string& message) {
   Log::Error(call.errorText + message);
-  call.retry->inFlight = false;
-  call.retry->waiting.Stop();
-  const float delay = Adapter::GetRetryDelayTime(++call.retry->failures);
-  call.retry->waiting =
-      RoutineHelper::StartGlobalRoutine(LerpHelper::CallAfter(delay, [call] { Send(call); }));
+  RetryLater(call);
 }
 
 void Receive(const Call& call, const std::string& answer) {
   Action announce;
   try {
     announce = call.read(answer);
+  } catch (const TooEarly& early) {
+    Log::Error(early.what());
+    return RetryLater(call);
   } catch (const std::exception& error) {
     return Fail(call, error.what());
   }
-  call.retry->failures = 0;
-  call.retry->inFlight = false;
+  *call.retry.failures = 0;
   announce();
 }
 
 void Send(const Call& call) {
-  call.retry->waiting.Stop();
-  if (call.retry->failures >= AzureServerBase::MaximumRetries || !HasBackendSession()) {
-    call.retry->failures = 0;
+  call.retry.waiting->Stop();
+  if (*call.retry.failures >= AzureServerBase::MaximumRetries || !HasBackendSession()) {
+    *call.retry.failures = 0;
     return call.giveUp();
   }
   std::optional<FunctionParameters> parameters = call.parameters;
   if (parameters && parameters->contains("playerID")) parameters->at("playerID") = PlayFabUserData::PlayFabId;
-  call.retry->inFlight = true;
+  if (call.retry.inProgress) *call.retry.inProgress = true;
   AzureServerBase::CallAzureFunction(
       call.function, [call](const ExecuteFunctionResult& result) { Receive(call, result.FunctionResult); },
       [call](const PlayFabError& error) { Fail(call, error.ErrorMessage); }, std::move(parameters));
+}
+
+Routine WaitForDraw(float delay, std::function<void(int)> action, int drawID) {
+  co_await Seconds{delay};
+  action(drawID);
 }
 
 /// Stands for the id of whoever is logged in when an attempt is sent.
@@ -92,32 +115,31 @@ void AnnounceTickets(const LiveKenoWire::UserTickets& user) {
   Adapter::OnGetTicketsFromServer.Invoke(user.tickets, user.winningNumbers, user.jackpotValues);
 }
 
-/// A draw's retry lives as long as a call of it does.
-std::shared_ptr<Retry> OutcomeRetry(int drawID) {
-  static std::map<int, std::weak_ptr<Retry>> retries;
-  std::erase_if(retries, [](const auto& entry) { return entry.second.expired(); });
-  std::shared_ptr<Retry> retry = retries[drawID].lock();
-  if (!retry) retries[drawID] = retry = std::make_shared<Retry>();
-  return retry;
-}
-
 }  // namespace
 
 float LiveKenoServerAdapter::GetRetryDelayTime(int retryCount) {
   return std::min(0.5f * static_cast<float>(retryCount), 1.5f);
 }
 
+Routine LiveKenoServerAdapter::RetryGetDrawOutcome(float delay, std::function<void(int)> action, int drawID) {
+  return WaitForDraw(delay, std::move(action), drawID);
+}
+
+Routine LiveKenoServerAdapter::RetryGetNumberOfTicketsForDraw(float delay, std::function<void(int)> action,
+                                                              int drawID) {
+  return WaitForDraw(delay, std::move(action), drawID);
+}
+
 void LiveKenoServerAdapter::GetDrawTimetables() {
   constexpr std::size_t kEnoughDraws = 200;  // ten hours
-  static const auto retry = std::make_shared<Retry>();
   if (LiveKenoServerData::FutureDraws().size() > kEnoughDraws) {
-    retry->waiting.Stop();
-    retry->failures = 0;
+    retryGetDrawTimetables.Stop();
+    retryCounterGetDrawTimetables = 0;
     return OnGetDrawsTimetable.Invoke(true);
   }
   Send({.function = "GetDrawsTimetable",
         .errorText = "GetDrawsTimetable Error: ",
-        .retry = retry,
+        .retry = {&retryGetDrawTimetables, &retryCounterGetDrawTimetables},
         .read = [](const std::string& answer) -> Action {
           LiveKenoServerData::drawsTimetable = LiveKenoWire::ReadTimetable(answer);
           Log::Info("Time table: " + std::to_string(LiveKenoServerData::drawsTimetable.size()));
@@ -127,10 +149,9 @@ void LiveKenoServerAdapter::GetDrawTimetables() {
 }
 
 void LiveKenoServerAdapter::EnterTicketToServer(int drawID, const std::vector<TicketEntry>& tickets) {
-  static const auto retry = std::make_shared<Retry>();
   Send({.function = "EnterTickets",
         .errorText = "EnterTickets Error: ",
-        .retry = retry,
+        .retry = {&retryEnterTicketToServer, &retryCounterEnterTicketToServer},
         .parameters =
             FunctionParameters{kPlayer, {"drawID", drawID}, {"tickets", LiveKenoWire::WriteTickets(tickets)}},
         .read = [drawID](const std::string&) -> Action { return [drawID] { AnnounceEntered(drawID); }; },
@@ -138,11 +159,10 @@ void LiveKenoServerAdapter::EnterTicketToServer(int drawID, const std::vector<Ti
 }
 
 void LiveKenoServerAdapter::GetTicketsFromServer(int drawID) {
-  static const auto retry = std::make_shared<Retry>();
   Log::Info("GetTicketsFromServer");
   Send({.function = "GetUserTickets",
         .errorText = "GetTicketsFromServer Error: ",
-        .retry = retry,
+        .retry = {&retryGetTicketsFromServer, &retryCounterGetTicketsFromServer},
         .parameters = FunctionParameters{kPlayer, {"drawID", drawID}},
         .read = [](const std::string& answer) -> Action {
           Log::Info("GetTicketsFromServer result = " + answer);
@@ -153,14 +173,16 @@ void LiveKenoServerAdapter::GetTicketsFromServer(int drawID) {
 
 void LiveKenoServerAdapter::FindEnteredTickets(
     int drawID, const std::function<void(std::optional<std::vector<LiveKenoTicketData>>)>& onAnswer) {
+  const auto own = std::make_shared<std::pair<RoutineHandle, int>>();
   Send({.function = "GetUserTickets",
         .errorText = "GetTicketsFromServer Error: ",
-        .retry = std::make_shared<Retry>(),
+        .retry = {&own->first, &own->second},
         .parameters = FunctionParameters{kPlayer, {"drawID", drawID}},
         .read = [onAnswer](const std::string& answer) -> Action {
           return [onAnswer, tickets = LiveKenoWire::ReadUserTickets(answer).tickets] { onAnswer(tickets); };
         },
-        .giveUp = [onAnswer] { onAnswer(std::nullopt); }});
+        .giveUp = [onAnswer] { onAnswer(std::nullopt); },
+        .owner = own});
 }
 
 void LiveKenoServerAdapter::GotServerTicketsFinished() {
@@ -169,10 +191,9 @@ void LiveKenoServerAdapter::GotServerTicketsFinished() {
 }
 
 void LiveKenoServerAdapter::GetTodaysWinners() {
-  static const auto retry = std::make_shared<Retry>();
   Send({.function = "GetLatestWinners",
         .errorText = "GetTodaysWinners Error: ",
-        .retry = retry,
+        .retry = {&retryGetTodaysWinners, &retryCounterGetTodaysWinners},
         .read = [](const std::string& answer) -> Action {
           LiveKenoServerData::todaysWinners = LiveKenoWire::ReadWinners(answer);
           return [] { OnGetTodaysWinners.Invoke(true); };
@@ -183,42 +204,50 @@ void LiveKenoServerAdapter::GetTodaysWinners() {
 void LiveKenoServerAdapter::GetDrawOutcome(int drawID) {
   Send({.function = "GetDrawOutcome",
         .errorText = "GetDrawOutcome Error: ",
-        .retry = OutcomeRetry(drawID),
+        // Never dropped, so that the state outlives every call of its draw.
+        .retry = {&retryGetDrawOutcome[drawID], &retryCounterGetDrawOutcome[drawID]},
         .parameters = FunctionParameters{{"drawID", drawID}},
         .read = [drawID](const std::string& answer) -> Action {
           Log::Info("GetDrawOutcome result = " + answer);
           const LiveKenoDrawOutcome& outcome = LiveKenoServerData::drawOutcome =
               LiveKenoWire::ReadOutcome(answer);
-          if (outcome.roundsList.empty() || outcome.drawID != drawID) {
-            throw std::runtime_error("Draw not started. Draw ID: " + std::to_string(drawID));
+          if (outcome.drawID != drawID) {
+            throw std::runtime_error("the answer is of draw " + std::to_string(outcome.drawID));
+          }
+          if (outcome.roundsList.empty()) {
+            throw TooEarly("GetDrawOutcome Error: Draw not started. Draw ID: " + std::to_string(drawID));
           }
           return [] { OnGetDrawOutcome.Invoke(true); };
         },
-        .giveUp = [] { OnGetDrawOutcome.Invoke(false); }});
+        .giveUp = [] { OnGetDrawOutcome.Invoke(false); },
+        .waitForDraw = &RetryGetDrawOutcome,
+        .drawID = drawID});
 }
 
 void LiveKenoServerAdapter::GetNumberOfTicketsForDraw(int drawID) {
-  static const auto retry = std::make_shared<Retry>();
   Send({.function = "GetNumberOfTicketsForDraw",
-        .retry = retry,
+        .retry = {&retryGetNumberOfTicketsForDraw, &retryCounterGetNumberOfTicketsForDraw},
         .parameters = FunctionParameters{{"drawID", drawID}},
         .read = [](const std::string& answer) -> Action {
           return [count = StringExtension::Int(answer)] { OnGetNumberOfTicketsForDraw.Invoke(count); };
         },
-        .giveUp = [] { OnGetNumberOfTicketsForDraw.Invoke(0); }});
+        .giveUp = [] { OnGetNumberOfTicketsForDraw.Invoke(0); },
+        .waitForDraw = &RetryGetNumberOfTicketsForDraw,
+        .drawID = drawID});
 }
 
 void LiveKenoServerAdapter::GetJackpotLeaderboard(int numberOfWinners) {
-  static const auto retry = std::make_shared<Retry>();
-  if (retry->inFlight || !HasBackendSession()) return;
+  if (GetJackpotLeaderboard_InProgress || !HasBackendSession()) return;
   Send({.function = "GetJackpotLeaderboard",
         .errorText = "GetJackpotLeaderboard Error: ",
-        .retry = retry,
+        .retry = {&retryGetJackpotLeaderboard, &retryCounterGetJackpotLeaderboard,
+                  &GetJackpotLeaderboard_InProgress},
         .parameters = FunctionParameters{{"numberOfWinners", numberOfWinners}},
         .read = [](const std::string& answer) -> Action {
           return [winners = LiveKenoWire::ReadJackpotWinners(answer)] {
             OnJackpotLeaderboardReceived.Invoke({winners});
+            GetJackpotLeaderboard_InProgress = false;
           };
         },
-        .giveUp = [] {}});
+        .giveUp = [] { GetJackpotLeaderboard_InProgress = false; }});
 }

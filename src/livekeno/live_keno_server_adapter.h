@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "foundation/events.h"
 #include "foundation/live_keno_ticket_data.h"
 #include "livekeno/live_keno_records.h"
+#include "platform/routine.h"
 
 /// Calls the Live Keno functions of the server. Each call is retried within the shared budget and ends in its
 /// event, with false or empty values when it gives up, which it does at once while nobody is logged in. An
@@ -32,6 +34,26 @@ class LiveKenoServerAdapter {
   /// The draw clock has reported jackpot values.
   static inline bool ReceivedJackpots = false;
 
+  // Each operation's waiting retry, and its failures in a row since its last success or give-up. Calls of
+  // one operation share them, but the outcome of each draw is retried by itself, so that two draws that fail
+  // together are both answered.
+  static inline RoutineHandle retryGetDrawTimetables;
+  static inline int retryCounterGetDrawTimetables = 0;
+  static inline RoutineHandle retryEnterTicketToServer;
+  static inline int retryCounterEnterTicketToServer = 0;
+  static inline RoutineHandle retryGetTodaysWinners;
+  static inline int retryCounterGetTodaysWinners = 0;
+  static inline std::map<int, RoutineHandle> retryGetDrawOutcome;
+  static inline std::map<int, int> retryCounterGetDrawOutcome;
+  static inline RoutineHandle retryGetNumberOfTicketsForDraw;
+  static inline int retryCounterGetNumberOfTicketsForDraw = 0;
+  static inline RoutineHandle retryGetTicketsFromServer;
+  static inline int retryCounterGetTicketsFromServer = 0;
+  static inline RoutineHandle retryGetJackpotLeaderboard;
+  static inline int retryCounterGetJackpotLeaderboard = 0;
+  /// A leaderboard request is under way; another is not made meanwhile.
+  static inline bool GetJackpotLeaderboard_InProgress = false;
+
   /// Sends nothing while more than 200 future draws are known.
   static void GetDrawTimetables();
   /// Takes all of the player's tickets for the draw, those entered before included.
@@ -49,4 +71,7 @@ class LiveKenoServerAdapter {
   static void GotServerTicketsFinished();
   /// Seconds to wait after that many failures in a row.
   static float GetRetryDelayTime(int retryCount);
+  /// The waits of the two operations that take a draw: after `delay`, calls `action` with the draw.
+  static Routine RetryGetDrawOutcome(float delay, std::function<void(int)> action, int drawID);
+  static Routine RetryGetNumberOfTicketsForDraw(float delay, std::function<void(int)> action, int drawID);
 };
