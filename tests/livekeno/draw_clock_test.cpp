@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "backend/playfab_user_data.h"
+#include "foundation/globals_accessor.h"
 #include "livekeno/jackpot_handler.h"
 #include "livekeno/live_keno_handler.h"
 #include "livekeno/live_keno_server_adapter.h"
@@ -102,6 +104,35 @@ TEST_F(DrawClockTest, AJackpotClimbsOnFromWhereItStandsOrStartsAgainWhenWon) {
   EXPECT_EQ(shown(), 101'000);
   report(20'100);
   EXPECT_EQ(shown(), 20'000);
+}
+
+TEST_F(DrawClockTest, JackpotsAreFirstReportedForTheNewestDrawAndOnlyThePlayedDrawOwesAWin) {
+  StartInLobby();
+  WaitUntil([&] { return finished > 0; });
+  LiveKenoHandler::jackpotValueSets.clear();
+  LiveKenoServerAdapter::ReceivedJackpots = false;
+  GlobalsAccessor::SetLatestPlayedDrawID(1000);
+  std::vector<std::pair<int, double>> reports;
+  LiveKenoServerAdapter::OnJackpotDataReceived.AddListener(
+      this,
+      [&](int drawID, const JackpotValues& values) { reports.emplace_back(drawID, values.minorJackpot); });
+  const auto arrive = [](int drawID, bool listsPlayer) {
+    LiveKenoDrawOutcome outcome{drawID, {}, {drawID * 1.0, 0, 0}};
+    for (int ball = 1; ball <= 20; ++ball) outcome.roundsList.push_back({ball, {}});
+    if (listsPlayer) outcome.roundsList.back().winners.push_back({.playfabID = PlayFabUserData::PlayFabId});
+    LiveKenoServerData::drawOutcome = outcome;
+    LiveKenoServerAdapter::OnGetDrawOutcome.Invoke(true);
+  };
+
+  arrive(1000, false);
+  EXPECT_TRUE(reports.empty()) << "one draw is not enough to climb from";
+  arrive(999, true);
+  EXPECT_FALSE(LiveKenoHandler::hasUnclaimedWinnings) << "a draw the player did not play";
+  arrive(1001, false);
+  EXPECT_THAT(reports, testing::ElementsAre(std::pair(1000, 1000.0), std::pair(1001, 1001.0)));
+  arrive(1000, true);
+  EXPECT_TRUE(LiveKenoHandler::hasUnclaimedWinnings);
+  EXPECT_THAT(reports, testing::SizeIs(2)) << "each draw's values are reported once";
 }
 
 TEST(LiveKenoWireTest, AnOutcomeIsTwentyDistinctBallsOrNone) {
