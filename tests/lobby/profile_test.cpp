@@ -73,6 +73,20 @@ TEST_F(ProfileTest, AnAnswerAboutOnePlayerIsNeverShownForAnother) {
   EXPECT_FALSE(CanTap("edit-name"));
 }
 
+TEST_F(ProfileTest, AnOldAccountCountsItsDaysAndAnEmptyRecordShowsDashes) {
+  StartInLobby();
+  Away((1'200 * 24 + 13) * 3600.0);  // own days count from the creation to today's midnight
+  Open("profile");
+  EXPECT_TRUE(Shows("Joined 1200 days ago"));
+  EXPECT_THAT(Texts(), testing::Contains("–").Times(3));
+  Tap("close");
+
+  const std::string own = std::exchange(PlayFabUserData::PlayFabId, "ABC");  // seen as a stranger sees it
+  ProfilePopup::Show(own);
+  WaitForText("Joined 1,200 days ago");
+  EXPECT_THAT(Texts(), testing::Contains("–").Times(3));
+}
+
 TEST_F(ProfileTest, SettingsTakeEffectAndThePanelClosesEveryWayMoreThanOnce) {
   StartInLobby();
   Open("settings");

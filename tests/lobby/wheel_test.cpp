@@ -60,6 +60,20 @@ TEST_F(WheelTest, PaysTheSliceUnderThePointerAndTheStreakOnceADay) {
   EXPECT_FALSE(CanTap("spin"));
 }
 
+TEST_F(WheelTest, AWheelOpenBehindTheWelcomeBonusOutlastsTheWelcomeCoins) {
+  EarlierSession([&] {
+    Start();
+    WaitForButton("claim");  // and the player leaves it unclaimed
+  });
+  Start();
+  WaitUntil(&DailyBonusWheelOverlay::IsActive);
+  Tap("claim");
+  WaitForButton("continue");
+  Tap("continue");
+  WaitForButton("spin");
+  EXPECT_EQ(Get("CASH"), "10000");
+}
+
 TEST_F(WheelTest, TheStreakContinuesOnlyFromYesterdayEvenOnNewYearsDay) {
   options.now = DateTime(2028, 1, 1, 12);
   StartInLobby();
