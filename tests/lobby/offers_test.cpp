@@ -1,9 +1,11 @@
+#include "foundation/qb_time.h"
 #include "keno/base_game.h"
 #include "keno/game_handler.h"
 #include "lobby/offers/coin_gift_popup.h"
 #include "lobby/offers/grab_event_handler.h"
 #include "lobby/offers/grab_playfab_event.h"
 #include "lobby/offers/live_ops_pack_data.h"
+#include "lobby/offers/special_offer_popup.h"
 #include "lobby/selling_test.h"
 #include "lobby/stamps/stamp_data.h"
 #include "lobby/wheel/daily_bonus_wheel_overlay.h"
@@ -80,6 +82,20 @@ TEST_F(OffersTest, AGiftAndAnOfferWaitBehindTheWheelAndComeOnce) {
   Wait(2);
   EXPECT_TRUE(CanTap("special-offer"));
   EXPECT_EQ(Cash(), kWelcome + 700);
+}
+
+TEST_F(OffersTest, AnOfferThatRunsOutBehindTheWheelIsNotOffered) {
+  StartInLobby();
+  DailyBonusWheelOverlay::ShowDebug();
+  Send(kSpecialOfferKey, "liveops_4_99;50;7");
+  LiveOpsPackData::SetCurrentPackStartTime(QBTime::Now().AddDays(-1));
+  TapWhenShown("spin");
+  TapWhenShown("skip");
+  TapWhenShown("claim");
+  Collect();
+  Wait(1);
+  EXPECT_FALSE(SpecialOfferPopup::instance->SceneObjectActive());
+  EXPECT_FALSE(CanTap("special-offer"));
 }
 
 TEST_F(OffersTest, AnOfferWaitsForTheEndOfAutoPlay) {

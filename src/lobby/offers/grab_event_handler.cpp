@@ -17,12 +17,6 @@
 #include "platform/services.h"
 #include "services/zoz.h"
 
-namespace {
-
-void ShowCurrentPack() { SpecialOfferPopup::Show(LiveOpsPackData::CurrentLiveOpsPack()); }
-
-}  // namespace
-
 void GrabEventHandler::OnCreate() {
   instance = this;
   ApplicationInitializeHandler::OnRemoteActivateGrabEvents.AddListener(this,
@@ -113,10 +107,15 @@ void GrabEventHandler::ShowOfferPopup(const std::string& packText, bool isNextOf
   GrabPlayfabEvent::DeleteGrabEventSpecialOffer();
   if (!isNextOffer) LiveOpsPackData::SetCurrentPackStartTime(QBTime::Now());
 
-  if (WaitsForWheel(&ShowCurrentPack)) return;
+  if (WaitsForWheel([this] { ShowCurrentPack(); })) return;
   if (GameHandler::activeGame && GameHandler::activeGame->IsAutoGamesActive()) {
-    EventExtension::AddSingleCallListener(BaseGame::OnNewRoundReadyWithUserInput, this, &ShowCurrentPack);
+    EventExtension::AddSingleCallListener(BaseGame::OnNewRoundReadyWithUserInput, this,
+                                          &GrabEventHandler::ShowCurrentPack);
   } else {
     ShowCurrentPack();
   }
+}
+
+void GrabEventHandler::ShowCurrentPack() {
+  if (LiveOpsPackData::RemainingSecond() > 0) SpecialOfferPopup::Show(LiveOpsPackData::CurrentLiveOpsPack());
 }

@@ -39,6 +39,8 @@ class GrabEventHandler : public Component {
   void GrabOffer();
   void ShowOfferAfterInit(const std::string& packText);
   void ShowOfferPopup(const std::string& packText, bool isNextOffer);
+  /// Unless its day has run out while it waited.
+  void ShowCurrentPack();
 
   static inline bool allowGrabHandler = false;
   RoutineHandle poll;
