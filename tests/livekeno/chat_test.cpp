@@ -10,7 +10,9 @@
 #include "livekeno/chat/photon_chat_manager.h"
 #include "livekeno/draw_finished_bottom_ui.h"
 #include "lobby/loader.h"
+#include "lobby/profile/avatar_sprites_asset.h"
 #include "lobby/profile/profile_popup.h"
+#include "lobby/profile/user_avatar.h"
 #include "platform/config.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
@@ -105,6 +107,15 @@ TEST_F(ChatWindowTest, RowsStandOnceInTheOrderOfTheirTimesAndThePreviewShowsTheL
   EXPECT_FALSE(Shows("Grace"));
 }
 
+TEST_F(ChatWindowTest, ARowWhoseAvatarCanNotBeDownloadedStillAppears) {
+  auto fromFacebook = Numbered(1, 1);
+  fromFacebook[0].avatarID = "/1000";  // a Facebook id that names nobody
+  Receive(fromFacebook);
+  const ChatEntry& row = *Chat().CurrentMessages().front();
+  WaitUntil([&] { return row.Object().ActiveSelf(); });
+  EXPECT_EQ(row.userAvatar->ShownPicture(), AvatarSpritesAsset::instance->placeholderAvatar);
+}
+
 TEST_F(ChatWindowTest, ThirtyRowsAreKeptAndWhatWasReadIsNotCountedOnTheNextVisit) {
   Receive(Numbered(1, 40));
   EXPECT_EQ(Badge(), "30");
@@ -124,6 +135,33 @@ TEST_F(ChatWindowTest, ThirtyRowsAreKeptAndWhatWasReadIsNotCountedOnTheNextVisit
   ReturnToLiveScene();
   Receive(Numbered(12, 43));
   EXPECT_EQ(Badge(), "2");
+}
+
+TEST_F(ChatWindowTest, OnlyAnEmptyChannelIsSeededFromTheStoredHistory) {
+  const auto store = [this](const std::vector<std::string>& texts, std::string unreadable) {
+    std::vector<MessageObject> messages;
+    for (int n = 0; const std::string& text : texts) {
+      messages.push_back(MessageObject::FromPlayer(text, {}));
+      messages.back().timestamp = messages.back().timestamp.AddSeconds(++n);
+    }
+    Backend().SetObjects(
+        {PhotonChatHistory::chatGroupID(), "group"},
+        {{.ObjectName = "chatHistoryPart1", .EscapedDataObject = MessageObject::ListToJson(messages)},
+         {.ObjectName = "chatHistoryPart2", .EscapedDataObject = std::move(unreadable)}},
+        {this, {}, {}});
+    Wait(0.5);
+  };
+  Tap("home");
+  WaitForButton("mode-LiveKeno");
+  store({"older", "newer"}, "[7]");
+  ReturnToLiveScene();
+  EXPECT_THAT(Rows(), ElementsAre("older", "newer"));
+
+  Tap("home");
+  WaitForButton("mode-LiveKeno");
+  store({"only stored"}, "[]");
+  ReturnToLiveScene();
+  EXPECT_THAT(Rows(), ElementsAre("older", "newer"));
 }
 
 TEST_F(ChatWindowTest, AReaderWhoScrolledBackStaysPutUntilTheyWrite) {
