@@ -20,13 +20,9 @@
 
 namespace {
 
-constexpr int kCheckingSpamTimespan = 20;
-constexpr int kCheckingSpamMaxMessages = 10;
 constexpr std::size_t kAttemptsKept = 20;
-constexpr std::string_view kSpamNoteText = "Not sent due to spam";
 constexpr std::string_view kOfflineNoteText = "Not sent: no connection";
 
-constexpr float kAutoScrollThreshold = 50;
 constexpr float kScrollSeconds = 0.3f;
 constexpr float kBanCheckSeconds = 10;
 
@@ -59,7 +55,7 @@ void PhotonChatGUI::OnEnable() {
 }
 
 void PhotonChatGUI::OnUpdate() {
-  scrollDownButton->SetActive(ScrollPosition() <= -kAutoScrollThreshold);
+  scrollDownButton->SetActive(ScrollPosition() <= -autoScrollThreshold);
   refreshBanStateCounter -= FrameClock::DeltaTime();
   if (refreshBanStateCounter > 0) return;
   refreshBanStateCounter = kBanCheckSeconds;
@@ -128,7 +124,7 @@ void PhotonChatGUI::AddMessage(const MessageObject& newMessageObject, std::strin
   UpdateEarlierRows(newMessageObject);
   if (isOpen) PhotonChatManager::AddReadMessageIds(currentMessages);
 
-  if (ScrollPosition() >= -kAutoScrollThreshold) return;
+  if (ScrollPosition() >= -autoScrollThreshold) return;
   if (newMessageObject.IsOwn()) return ScrollDown(true);
   scrollDownButton->SetActive(true);
   // The list grows upward, which would move what the player is reading.
@@ -215,16 +211,16 @@ void PhotonChatGUI::OnEmotePressed(int emoteID) {
 void PhotonChatGUI::Send(MessageObject::Part text, MessageObject::Part emote) {
   const bool isSpam = IsSpamming();
   if (!isSpam && PhotonChatManager::IsSubscribed()) return OnSendMessage.Invoke(text, emote);
-  AddMessage(MessageObject::FromPlayer(text, emote), isSpam ? kSpamNoteText : kOfflineNoteText);
+  AddMessage(MessageObject::FromPlayer(text, emote), isSpam ? spamNoteText : kOfflineNoteText);
 }
 
 bool PhotonChatGUI::IsSpamming() {
   const DateTime now = DateTime::UtcNow();
   sendMessagesTimestamps.push_back(now);
-  const DateTime since = now.AddSeconds(-kCheckingSpamTimespan);
+  const DateTime since = now.AddSeconds(-checkingSpamTimespan);
   const auto recent = std::ranges::count_if(sendMessagesTimestamps, [&](DateTime at) { return at > since; });
   if (sendMessagesTimestamps.size() > kAttemptsKept) {
     sendMessagesTimestamps.erase(sendMessagesTimestamps.begin());
   }
-  return recent >= kCheckingSpamMaxMessages;
+  return recent >= checkingSpamMaxMessages;
 }

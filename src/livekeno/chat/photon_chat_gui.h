@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "livekeno/chat/message_object.h"
@@ -22,6 +23,13 @@ class PhotonChatGUI : public Component {
   /// While it is set, regaining the focus refreshes nothing: a phone's keyboard takes the focus too.
   static inline bool isOpen = false;
   static inline EventTwoString OnSendMessage;
+
+  /// The tenth attempt to send within 20 seconds stays on the player's screen.
+  static constexpr int checkingSpamTimespan = 20;
+  static constexpr int checkingSpamMaxMessages = 10;
+  static constexpr std::string_view spamNoteText = "Not sent due to spam";
+  /// How far back the player may scroll before a new message no longer brings the list down.
+  static constexpr float autoScrollThreshold = 50;
 
   SceneObject* closedChat = nullptr;
   ChatEntry* previewElement = nullptr;
