@@ -14,8 +14,10 @@
 #include "lobby/profile/profile_popup.h"
 #include "lobby/profile/user_avatar.h"
 #include "platform/config.h"
+#include "platform/frame_clock.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
+#include "platform/services.h"
 #include "platform/text.h"
 
 namespace {
@@ -23,6 +25,44 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+/// A relay that never answers, and the times at which the game called it and gave up on it.
+class SilentChat : public ChatService {
+ public:
+  std::vector<double> connects, disconnects;
+
+  std::unique_ptr<ChatClient> CreateClient(IChatClientListener& listener) override {
+    return std::make_unique<Client>(*this, listener);
+  }
+
+ private:
+  struct Client : ChatClient {
+    Client(SilentChat& relay, IChatClientListener& listener) : relay(relay), listener(listener) {}
+
+    bool Connect(const AuthenticationValues&) override {
+      if (std::exchange(connecting, true)) return false;
+      relay.connects.push_back(FrameClock::Time());
+      return true;
+    }
+    void Disconnect(ChatDisconnectCause cause) override {
+      if (!std::exchange(connecting, false)) return;
+      relay.disconnects.push_back(FrameClock::Time());
+      causes.push_back(cause);
+    }
+    void Service() override {
+      for (const ChatDisconnectCause cause : std::exchange(causes, {})) listener.OnDisconnected(cause);
+    }
+    bool Subscribe(const std::string&) override { return false; }
+    bool Unsubscribe(const std::string&) override { return false; }
+    bool PublishMessage(const std::string&, const std::string&) override { return false; }
+    const ChatChannel* TryGetChannel(std::string_view) const override { return nullptr; }
+
+    SilentChat& relay;
+    IChatClientListener& listener;
+    bool connecting = false;
+    std::vector<ChatDisconnectCause> causes;
+  };
+};
 
 class ChatWindowTest : public ChatTest {
  protected:
@@ -291,6 +331,24 @@ TEST_F(ChatWindowTest, AMessageWithoutAConnectionSaysSoAndARefusedTokenIsReplace
   WaitUntil(PhotonChatManager::IsSubscribed, 3);
   Say("there you are");
   EXPECT_THAT(PhotonChatHistory::chatHistory, SizeIs(1));
+}
+
+TEST_F(ChatWindowTest, AnAttemptThatHangsIsGivenUpQuicklyAtFirstAndThenPatiently) {
+  SilentChat& relay = Services::Provide<ChatService>(std::make_unique<SilentChat>());
+  const double start = FrameClock::Time();
+  PhotonChatManager::instance->InitClient();
+  Wait(45);
+
+  // Every 2 seconds for the first 20, then every 10, and each time a new attempt a second later.
+  ASSERT_THAT(relay.disconnects, SizeIs(11));
+  ASSERT_THAT(relay.connects, SizeIs(12));
+  std::vector<long> gaps;
+  double last = start;
+  for (std::size_t n = 0; n < relay.disconnects.size(); ++n) {
+    EXPECT_NEAR(relay.connects[n + 1] - relay.disconnects[n], 1, 0.05);
+    gaps.push_back(std::lround(relay.disconnects[n] - std::exchange(last, relay.disconnects[n])));
+  }
+  EXPECT_THAT(gaps, ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 2, 10, 10));
 }
 
 }  // namespace
