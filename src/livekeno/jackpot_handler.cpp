@@ -61,6 +61,7 @@ void JackpotHandler::JackpotDataReceived(int drawID, const JackpotValues& values
 }
 
 void JackpotHandler::OnUpdate() {
+  if (instance != this) return;  // a copy that goes at the end of its first frame
   timeCounter += FrameClock::DeltaTime();
   const float progress = std::min(timeCounter / tickerTime, 1.0f);
   for (Tier& tier : tiers) {

@@ -40,7 +40,11 @@ void WinningNumbersBreakScreen::InitNumbers() {
 
 Routine WinningNumbersBreakScreen::ShowNumbers(bool animate) {
   for (LiveKenoDrawnNumber* view : lastWinningNumbers) view->Hide();
-  if (animate) co_await Seconds{1};
+  if (animate) {
+    co_await Seconds{1};
+  } else {
+    Log::Info("Show numberHolder winningNumbersBreakScreen");
+  }
   numberHolder->SetActive(true);
   for (std::size_t i = 0; i < lastWinningNumbers.size(); ++i) {
     lastWinningNumbers[i]->Init(mostRecentWinningNumbers.at(i), animate);

@@ -41,6 +41,10 @@ using testing::UnorderedElementsAreArray;
 using Stage = LiveKeno::PreShowState;
 
 constexpr double kInterval = protocol::kDrawInterval.count();
+constexpr std::array<std::string_view, 5> kRandomPhrases{
+    HostVoiceHandler::PHRASE_DONT_FORGET_TO_BUY_YOUR_TICKETS,
+    HostVoiceHandler::PHRASE_HOW_ARE_YOUR_FEELING_TODAY, HostVoiceHandler::PHRASE_HOWS_YOUR_DAY,
+    HostVoiceHandler::PHRASE_THE_ROOM_IS_FILLING_UP, HostVoiceHandler::PHRASE_WE_ARE_HAPPY_TO_SEE_YOU_HERE};
 
 class LiveShowTest : public GameTest {
  protected:
@@ -116,6 +120,11 @@ class LiveShowTest : public GameTest {
 TEST_F(LiveShowTest, ABreakCountsDownToAShowAndEndsInTheNextBreak) {
   int closings = 0;
   LiveKeno::OnCloseWinningsUI.AddListener(this, [&] { ++closings; });
+  std::map<std::string, std::vector<int>> spokenAt;  // by clip, the whole seconds left
+  Audio::OnPlayed.AddListener(this, [&](std::string_view item) {
+    if (!item.starts_with("number_") && LiveKenoServerData::GetNextDraw())
+      spokenAt[std::string(item)].push_back(static_cast<int>(SecondsLeft()));
+  });
   EnterAt(100);
   const int drawID = NextDraw();
   RunTo(62);
@@ -141,12 +150,22 @@ TEST_F(LiveShowTest, ABreakCountsDownToAShowAndEndsInTheNextBreak) {
   EXPECT_EQ(phrases.front(), "phrase_welcome_to_live_keno");
   EXPECT_THAT(std::vector(phrases.end() - 3, phrases.end()),
               ElementsAre("phrase_next_draw_in_30_seconds", "phrase_are_you_ready", "phrase_lets_start"));
+  EXPECT_THAT(spokenAt["phrase_next_draw_in_30_seconds"], ElementsAre(30));
+  EXPECT_THAT(spokenAt["phrase_are_you_ready"], ElementsAre(11));
+  EXPECT_THAT(spokenAt["phrase_lets_start"], ElementsAre(1));
+  for (const auto& [clip, seconds] : spokenAt) {
+    if (!clip.starts_with("joke_") && std::ranges::count(kRandomPhrases, clip) == 0) continue;
+    // Planned 6 to 14 s ahead, and only where it cannot run into an announcement.
+    for (const int second : seconds) EXPECT_TRUE(second > 40 || (second > 20 && second < 24)) << clip;
+  }
 
   RunTo(115);
   EXPECT_THAT(landed, ElementsAreArray(NumbersOf(drawID)));
   EXPECT_THAT(finished, ElementsAre(drawID));
   EXPECT_FALSE(BoardIsShown());
   EXPECT_EQ(Played("phrase_").back(), "phrase_next_draw_begins_in_two_minutes");
+  EXPECT_THAT(spokenAt["phrase_next_draw_begins_in_two_minutes"], ElementsAre(120));
+  EXPECT_THAT(spokenAt["phrase_welcome_to_live_keno"], SizeIs(1)) << "only on entry";
   ExpectNextShowToRun();
 }
 
