@@ -24,7 +24,7 @@ sound_number_miss() {
   partial 0 G4 0 1 0.28
   partial 0 G4 12 0.25 0.12
   tap 0 1200 0.4 0.05
-  finish $tick $dry
+  finish $((tick + 1)) $dry
 }
 
 sound_number_hit() {
@@ -128,7 +128,7 @@ sound_bonus_game_end() {
 sound_coin_hit() {
   coin 0 G6
   partial 0.025 C7 0 0.25 0.3
-  finish $((tick - 3)) $dry  # up to fifty land within a second
+  finish $((tick + 1)) $dry
 }
 
 sound_coinExplosion() {
@@ -255,7 +255,7 @@ sound_live_countdown() {
 sound_number_miss_live() {
   slide 0 G3 C4 0.6 0.06
   wood 0.01 C5
-  finish $tick $room  # the host is reading the number
+  finish $((tick + 2)) $room  # the host is reading the number
 }
 
 sound_number_hit_live() {
