@@ -20,28 +20,56 @@ class FrameTimes {
   /// A frame that does not count.
   void Run() {
     driver.RunFrame();
+    Paint();
+  }
+
+  /// Times the frame whole, and the game's own work in it apart.
+  void Measure(benchmark::State& state) {
+    const auto begin = Clock::now();
+    driver.RunFrame();
+    const auto run = Clock::now();
+    Paint();
+    seconds.push_back(SecondsBetween(begin, Clock::now()));
+    unpaintedSeconds.push_back(SecondsBetween(begin, run));
+    state.SetIterationTime(seconds.back());
+  }
+
+  /// The 95th and 99th percentiles of whole frames, and the mean and 95th percentile of the game's own work,
+  /// in milliseconds.
+  void Report(benchmark::State& state) {
+    state.counters["p95ms"] = 1000 * Percentile(seconds, 95);
+    state.counters["p99ms"] = 1000 * Percentile(seconds, 99);
+    double unpainted = 0;
+    for (const double frame : unpaintedSeconds) unpainted += frame;
+    state.counters["gameMs"] = 1000 * unpainted / static_cast<double>(unpaintedSeconds.size());
+    state.counters["gameP95ms"] = 1000 * Percentile(unpaintedSeconds, 95);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(seconds.size()), benchmark::Counter::kIsRate);
+  }
+
+  const RasterCache& Cache() const { return renderer.Cache(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  static double SecondsBetween(Clock::time_point begin, Clock::time_point end) {
+    return std::chrono::duration<double>(end - begin).count();
+  }
+
+  static double Percentile(std::vector<double> values, std::size_t percent) {
+    std::ranges::sort(values);
+    return values[values.size() * percent / 100];
+  }
+
+  void Paint() {
     renderer.BeginFrame({Screen::Width(), Screen::Height()});
     Canvas::PaintAll(renderer);
     renderer.EndFrame();
   }
 
-  void Measure(benchmark::State& state) {
-    const auto begin = std::chrono::steady_clock::now();
-    Run();
-    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-    state.SetIterationTime(seconds.back());
-  }
-
-  void Report(benchmark::State& state) {
-    std::ranges::sort(seconds);
-    state.counters["p99ms"] = 1000 * seconds[seconds.size() * 99 / 100];
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(seconds.size()), benchmark::Counter::kIsRate);
-  }
-
- private:
   Driver& driver;
   SoftwareCompositor compositor;
   Renderer renderer{compositor};
   std::vector<double> seconds;
+  std::vector<double> unpaintedSeconds;
 };

@@ -20,12 +20,19 @@ Routine TimedCall(float delay, std::optional<float> period, Action action) {
   }
 }
 
+int componentCount = 0;
+
 }  // namespace
+
+Component::Component() { ++componentCount; }
 
 Component::~Component() {
   StopAllRoutines();
   CancelScheduledCalls();
+  --componentCount;
 }
+
+int Component::Count() { return componentCount; }
 
 void Component::SetEnabled(bool value) {
   enabled = value;

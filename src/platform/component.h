@@ -13,7 +13,11 @@ class SceneObject;
 /// hierarchy; only then is it updated and do its routines run.
 class Component : public Tracked {
  public:
+  Component();
   virtual ~Component();
+
+  /// All components of the process, for finding leaks.
+  static int Count();
 
   SceneObject& Object() const { return *object; }
 

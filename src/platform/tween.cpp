@@ -1,5 +1,6 @@
 #include "platform/tween.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "platform/frame_clock.h"
@@ -139,6 +140,11 @@ void Tweens::Advance() {
     if (tween.target && tween.target->ActiveInHierarchy()) Guarded([&] { Step(tween); });
   }
   std::erase_if(tweens, [](const RunningTween& tween) { return !tween.target; });
+}
+
+std::size_t Tweens::RunningCount() {
+  return std::ranges::count_if(tweens,
+                               [](const RunningTween& tween) { return static_cast<bool>(tween.target); });
 }
 
 void Tweens::Reset() { tweens.clear(); }

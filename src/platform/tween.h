@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -55,6 +56,9 @@ class Tweens {
 
   static void ScaleTo(SceneObject& target, float scale, TweenTiming timing);
   static void FadeTo(SceneObject& target, float opacity, TweenTiming timing);
+
+  /// Those that have not ended, waiting ones included.
+  static std::size_t RunningCount();
 
  private:
   friend class Engine;
