@@ -23,6 +23,13 @@ class FrameTimes {
     Paint();
   }
 
+  /// Paints the present state, as the next frame would.
+  void Paint() {
+    renderer.BeginFrame({Screen::Width(), Screen::Height()});
+    Canvas::PaintAll(renderer);
+    renderer.EndFrame();
+  }
+
   /// Times the frame whole, and the game's own work in it apart.
   void Measure(benchmark::State& state) {
     const auto begin = Clock::now();
@@ -45,6 +52,7 @@ class FrameTimes {
     state.counters["gameP95ms"] = 1000 * Percentile(unpaintedSeconds, 95);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(seconds.size()), benchmark::Counter::kIsRate);
+    state.counters["cacheMB"] = static_cast<double>(renderer.Cache().Bytes()) / (1 << 20);
   }
 
   const RasterCache& Cache() const { return renderer.Cache(); }
@@ -59,12 +67,6 @@ class FrameTimes {
   static double Percentile(std::vector<double> values, std::size_t percent) {
     std::ranges::sort(values);
     return values[values.size() * percent / 100];
-  }
-
-  void Paint() {
-    renderer.BeginFrame({Screen::Width(), Screen::Height()});
-    Canvas::PaintAll(renderer);
-    renderer.EndFrame();
   }
 
   Driver& driver;

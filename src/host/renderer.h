@@ -19,7 +19,8 @@ class Renderer : public Painter {
     Still,   ///< Each frame stands alone, so everything counts as holding its size.
   };
 
-  static constexpr std::size_t kCacheBudget = 192 << 20;
+  // The lobby, the fullest screen, keeps about 90 MB at 1280x720; more would take the game past 250 MB.
+  static constexpr std::size_t kCacheBudget = 96 << 20;
 
   explicit Renderer(Compositor& compositor, Motion motion = Motion::Moving);
   ~Renderer() override;
