@@ -12,7 +12,10 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 # Designated initialisers leave fields at their defaults on purpose, and g++ 12 reports overlaps that do
 # not exist in std::string's operator+.
-add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict)
+endif()
 if(STARNOLIA_WERROR)
   add_compile_options(-Werror)
 endif()
@@ -20,6 +23,18 @@ endif()
 if(STARNOLIA_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O0 -g1")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(STARNOLIA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzzers need clang: configure with -DCMAKE_CXX_COMPILER=clang++-14")
+  endif()
+  # Everything is instrumented for coverage; only the fuzzers themselves link libFuzzer's main. Clang 14
+  # cannot emit the function check's prologue for a coroutine's parts, so that check is left out.
+  set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g")
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=undefined -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include "protocol/wire.h"
+#include "server/http_route.h"
 #include "server/limits.h"
 
 namespace server {
@@ -27,7 +28,7 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 using asio::ip::tcp;
 using beast::error_code;
-using Request = http::request<http::string_body>;
+using Request = HttpRequest;
 
 constexpr int kMaxConnections = 8192;
 /// A subscriber with this many frames waiting has stopped reading.
@@ -132,15 +133,6 @@ std::string_view TicketOf(const Request& request) {
   return header.starts_with(protocol::kBearerPrefix) ? header.substr(protocol::kBearerPrefix.size()) : "";
 }
 
-Answer Route(Core& core, const Request& request) {
-  const std::string_view path = PathOf(request);
-  if (request.method() == http::verb::post && path.starts_with(protocol::kApiPath)) {
-    return core.Handle(path.substr(protocol::kApiPath.size()), TicketOf(request), request.body());
-  }
-  if (request.method() == http::verb::get && path == protocol::kLocationPath) return core.Locate();
-  return ErrorAnswer(PlayFabErrorCode::InvalidRequest, "Nothing is served here by this method");
-}
-
 class HttpSession : public Connection<HttpSession> {
  public:
   HttpSession(Site& site, tcp::socket socket) : Connection(site), stream(std::move(socket)) {}
@@ -224,6 +216,15 @@ tcp::endpoint Resolve(asio::io_context& context, const std::string& address) {
 }
 
 }  // namespace
+
+Answer Route(Core& core, const HttpRequest& request) {
+  const std::string_view path = PathOf(request);
+  if (request.method() == http::verb::post && path.starts_with(protocol::kApiPath)) {
+    return core.Handle(path.substr(protocol::kApiPath.size()), TicketOf(request), request.body());
+  }
+  if (request.method() == http::verb::get && path == protocol::kLocationPath) return core.Locate();
+  return ErrorAnswer(PlayFabErrorCode::InvalidRequest, "Nothing is served here by this method");
+}
 
 void RaiseDescriptorLimit() {
   rlimit limit{};

@@ -1,8 +1,6 @@
 #include "lobby/offers/coin_icon_id_selector.h"
 
-#include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "lobby/shop/shop_item_data.h"
 
@@ -10,5 +8,10 @@ int CoinIconIdSelector::GetId(double coins) {
   const auto distance = [coins](int pack) {
     return std::abs(ShopItemData::GetFinalCoinReward(static_cast<ShopItemType>(pack)) - coins);
   };
-  return std::ranges::min(std::views::iota(0, static_cast<int>(std::tuple_size_v<Icons>)), {}, distance);
+  // A plain loop, since clang's ranges cannot take an iota view here.
+  int nearest = 0;
+  for (int pack = 1; pack < static_cast<int>(std::tuple_size_v<Icons>); ++pack) {
+    if (distance(pack) < distance(nearest)) nearest = pack;
+  }
+  return nearest;
 }
