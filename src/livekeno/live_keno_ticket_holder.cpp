@@ -49,6 +49,7 @@ void LiveKenoTicketHolder::OnEnable() {
   ListenWhileEnabled(LiveKenoServerAdapter::OnGotServerTicketsBool, &Self::RefreshBottomUI);
   ListenWhileEnabled(CheckoutTicketsOverlay::OnFirstTicketsBought,
                      [this] { ForceMinimizedView(true, true); });
+  ListenWhileEnabled(LiveKeno::OnShowDrawFinishOverlay, &Self::SetButtonState);
   ListenWhileEnabled(DrawFinishedBottomUI::DrawFinishedBottomUIHide, &Self::RefreshBottomUI);
   ListenWhileEnabled(LiveKenoTicket::OnLiveKenoTicketPressed, &Self::TryExpandView);
 }

@@ -115,9 +115,12 @@ TEST_F(TicketScreens, TheBarOffersWhatTheMomentAllows) {
   expectBar(false, false, false, true);
   WaitForButton("ok", 60);
   expectBar(false, false, false, true);
+  const auto buttonsHeight = [] { return Rack().expandedButtons->AnchoredPosition().y; };
+  EXPECT_EQ(buttonsHeight(), LiveKenoTicketHolder::afterDrawExpandedButtonsOffset);  // above the result
   Claim();
   Wait(1);
   expectBar(true, false, false, true);
+  EXPECT_EQ(buttonsHeight(), 0);
 }
 
 TEST_F(TicketScreens, TicketsFanOutRiseWhenTheyPayAndAreGoneThrough) {
