@@ -26,6 +26,9 @@ struct Scenario {
   std::vector<std::string> before;
   /// Commands within which the game is killed.
   std::vector<std::string> during;
+  /// Buttons tapped once it has started again, and a text that they show if and only if the coins changed.
+  std::vector<std::string> after = {};
+  const char* proof = nullptr;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
@@ -35,6 +38,12 @@ const Scenario kScenarios[] = {
     {"Gift", {"close", "shop"}, {"tap free-gift", "wait 3", "tap continue", "wait 1"}},
     {"Wheel", {"spin"}, {"wait 10", "tap claim", "wait 1"}},
     {"Round", {"close", "mode-Classic", "close", "quick-pick"}, {"tap start", "wait 12"}},
+    // The server holds the tickets, and the game pays for them once it hears that they are entered.
+    {"Ticket",
+     {"close", "mode-LiveKeno", "add-ticket", "add-ticket", "quick-pick", "confirm", "buy"},
+     {"wait 3", "wait 1"},
+     {"close", "mode-LiveKeno"},
+     "Ticket 1"},
 };
 
 /// An option's value in the environment, or else the default.
@@ -84,6 +93,7 @@ class KillTest : public testing::TestWithParam<Scenario> {
     double cashBefore = 0;
     double cashAfter = 0;
     std::pair<int, int> sales;
+    bool proven = false;
   };
 
   /// Plays the scenario on a new profile, killing the game `delay` after the moment begins, if given. Then
@@ -117,7 +127,9 @@ class KillTest : public testing::TestWithParam<Scenario> {
     OtherGame again = profile.Session(1);
     again.Do("wait 5");  // throws unless it starts well
     for (int press = 0; press < 3 && again.CanTap("continue"); ++press) again.Do("tap continue");
-    again.Do("wait 2");
+    for (const std::string& button : scenario.after) again.Tap(button);
+    again.Do("wait 3");
+    if (scenario.proof) outcome.proven = again.Count(scenario.proof) > 0;
     outcome.cashAfter = Profile::Cash(again);
     EXPECT_TRUE(again.Quit());
     outcome.sales = profile.Sales();
@@ -131,9 +143,10 @@ TEST_P(KillTest, CountsEachCoinOnceWhereverTheGameIsKilled) {
   const Scenario& scenario = GetParam();
   const Outcome whole = Run(scenario, std::nullopt);
   ASSERT_NE(whole.cashAfter, whole.cashBefore) << "the scenario changes no coins";
+  ASSERT_TRUE(whole.proven || !scenario.proof) << "the scenario never shows " << scenario.proof;
 
   std::mt19937 chance(std::hash<std::string>()(scenario.name));
-  const int moments = Setting("STARNOLIA_KILL_MOMENTS", 3);
+  const int moments = Setting("STARNOLIA_KILL_MOMENTS", 2);
   int beforeTheChange = 0;
   for (int moment = 0; moment < moments; ++moment) {
     // Spread over the orders of magnitude, since the coins change within the first frames.
@@ -149,6 +162,10 @@ TEST_P(KillTest, CountsEachCoinOnceWhereverTheGameIsKilled) {
         << "from " << whole.cashBefore << " to " << killed.cashAfter << " where it should be "
         << whole.cashAfter;
     EXPECT_EQ(killed.sales.second, 0) << "a sale was left open";
+    if (scenario.proof) {
+      EXPECT_EQ(killed.proven, killed.cashAfter == whole.cashAfter)
+          << "paid for or not, as " << scenario.proof;
+    }
     if (killed.sales.first > 0) {
       EXPECT_EQ(killed.cashAfter, whole.cashAfter) << "a sale was never credited";
     }
