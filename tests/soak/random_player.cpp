@@ -15,6 +15,8 @@
 namespace {
 
 constexpr std::size_t kTrailLength = 40;
+/// Long enough that a series of free games, which plays itself and can't be left, ends within the presses.
+constexpr double kSecondsBetweenPresses = 5;
 
 /// What a player could press but this one leaves alone: another account's coins are not this one's to count.
 constexpr std::array kUntouchable{"facebook-login", "facebook-logout", "apple-login", "delete", "debug-"};
@@ -133,7 +135,7 @@ bool RandomPlayer::FindTheWayOut(int mostPresses) {
     } catch (const std::runtime_error& error) {
       Note(fmt::format("  (missed: {})", error.what()));
     }
-    driver.Wait(2);
+    driver.Wait(kSecondsBetweenPresses);
   }
   return InTheLobby();
 }

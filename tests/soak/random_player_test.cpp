@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <optional>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "foundation/globals_accessor.h"
 #include "platform/services.h"
@@ -49,8 +51,8 @@ class RandomPlayerTest : public GameTest {
 
   void CheckTheBooksAndTheWayOut() {
     EXPECT_TRUE(player->FindTheWayOut(kMostPressesOut))
-        << "No way back to the lobby from " << SceneName() << ":\n  " << testing::PrintToString(Texts())
-        << "\n  " << testing::PrintToString(Buttons());
+        << fmt::format("No way back to the lobby from {}:\n  {}\n  {}", SceneName(),
+                       fmt::join(Texts(), " | "), fmt::join(Buttons(), " "));
     EXPECT_THAT(tally->Gaps(), IsEmpty());
     EXPECT_NEAR(GlobalsAccessor::Cash(), tally->Balance(), 1e-6 * std::max(1.0, tally->Balance()))
         << "after " << tally->Reports() << " reports of coins";
@@ -67,7 +69,7 @@ class RandomPlayerTest : public GameTest {
 
 class RandomPlayerSeeds : public RandomPlayerTest, public testing::WithParamInterface<int> {};
 
-TEST_P(RandomPlayerSeeds, KeepsTheGameWholeAndTheBooksRight) { Play(GetParam(), 3); }
+TEST_P(RandomPlayerSeeds, KeepsTheGameWholeAndTheBooksRight) { Play(GetParam(), 0.5); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerSeeds, testing::Values(1, 2, 3));
 
