@@ -22,13 +22,19 @@ using Clock = std::chrono::steady_clock;
 
 struct Scenario {
   const char* name;
-  /// Buttons tapped in a session of the next day; the moment comes with the last.
+  /// Buttons tapped, or waits, in a session of the next day; the moment comes with the last button.
   std::vector<std::string> before;
   /// Commands within which the game is killed.
   std::vector<std::string> during;
   /// Buttons tapped once it has started again, and a text that they show if and only if the coins changed.
   std::vector<std::string> after = {};
   const char* proof = nullptr;
+  /// A key that is not 0 while the change is still to be made, and the button that makes it when the game
+  /// offers it again: then the change is made once, whenever the game is killed.
+  const char* unfinished = nullptr;
+  const char* resume = nullptr;
+  /// How much later the game starts again.
+  int minutesLater = 0;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
@@ -44,6 +50,16 @@ const Scenario kScenarios[] = {
      {"wait 3", "wait 1"},
      {"close", "mode-LiveKeno"},
      "Ticket 1"},
+    // A ticket that the draw pays; a win that was not claimed is shown again, and paid, on the next visit.
+    {"Claim",
+     {"close", "mode-LiveKeno", "add-ticket", "add-ticket", "cell-16", "cell-33", "cell-22", "cell-35",
+      "confirm", "buy", "wait 200", "ok"},
+     {"wait 3", "wait 1"},
+     {"close", "mode-LiveKeno"},
+     nullptr,
+     "LATEST_PLAYED_DRAWID",
+     "ok",
+     10},
 };
 
 /// An option's value in the environment, or else the default.
@@ -56,12 +72,15 @@ int Setting(const char* name, int otherwise) {
 class Profile {
  public:
   /// A session on that day after the first; the wheel turns again on each new day.
-  OtherGame Session(int day) const {
+  OtherGame Session(int day, int minutes = 0) const {
     return OtherGame({"--profile", folder.Path(), "--seed", "5", "--now",
-                      fmt::format("2027-01-{:02}T12:00:00Z", 5 + day)});
+                      fmt::format("2027-01-{:02}T12:{:02}:00Z", 5 + day, minutes)});
   }
 
-  static double Cash(OtherGame& game) { return std::stod(game.Do("get CASH")["value"].get<std::string>()); }
+  static std::string Value(OtherGame& game, const std::string& key) {
+    return game.Do("get " + key)["value"].get<std::string>();
+  }
+  static double Cash(OtherGame& game) { return std::stod(Value(game, "CASH")); }
 
   /// The sales that the store has made, and the ones that it still waits for the game to complete.
   std::pair<int, int> Sales() const {
@@ -94,6 +113,9 @@ class KillTest : public testing::TestWithParam<Scenario> {
     double cashAfter = 0;
     std::pair<int, int> sales;
     bool proven = false;
+    /// Whether the game offered to finish the change when it started again, and the key once it settled.
+    bool resumed = false;
+    std::string unfinished;
   };
 
   /// Plays the scenario on a new profile, killing the game `delay` after the moment begins, if given. Then
@@ -105,7 +127,13 @@ class KillTest : public testing::TestWithParam<Scenario> {
     {
       OtherGame game = profile.Session(1);
       game.Do("wait 2");
-      for (std::size_t tap = 0; tap + 1 < scenario.before.size(); ++tap) game.Tap(scenario.before[tap]);
+      for (std::size_t step = 0; step + 1 < scenario.before.size(); ++step) {
+        const std::string& button = scenario.before[step];
+        if (button.starts_with("wait "))
+          game.Do(button);
+        else
+          game.Tap(button);
+      }
       game.WaitForButton(scenario.before.back());
       game.Do("wait 0.5");
       outcome.cashBefore = Profile::Cash(game);
@@ -124,11 +152,16 @@ class KillTest : public testing::TestWithParam<Scenario> {
         EXPECT_TRUE(game.Quit());
       }
     }
-    OtherGame again = profile.Session(1);
+    OtherGame again = profile.Session(1, scenario.minutesLater);
     again.Do("wait 5");  // throws unless it starts well
     for (int press = 0; press < 3 && again.CanTap("continue"); ++press) again.Do("tap continue");
     for (const std::string& button : scenario.after) again.Tap(button);
+    if (scenario.resume && Profile::Value(again, scenario.unfinished) != "0") {
+      again.Tap(scenario.resume);
+      outcome.resumed = true;
+    }
     again.Do("wait 3");
+    if (scenario.unfinished) outcome.unfinished = Profile::Value(again, scenario.unfinished);
     if (scenario.proof) outcome.proven = again.Count(scenario.proof) > 0;
     outcome.cashAfter = Profile::Cash(again);
     EXPECT_TRUE(again.Quit());
@@ -144,6 +177,7 @@ TEST_P(KillTest, CountsEachCoinOnceWhereverTheGameIsKilled) {
   const Outcome whole = Run(scenario, std::nullopt);
   ASSERT_NE(whole.cashAfter, whole.cashBefore) << "the scenario changes no coins";
   ASSERT_TRUE(whole.proven || !scenario.proof) << "the scenario never shows " << scenario.proof;
+  ASSERT_FALSE(whole.resumed) << "the change is left to be made again";
 
   std::mt19937 chance(std::hash<std::string>()(scenario.name));
   const int moments = Setting("STARNOLIA_KILL_MOMENTS", 2);
@@ -158,9 +192,13 @@ TEST_P(KillTest, CountsEachCoinOnceWhereverTheGameIsKilled) {
     SCOPED_TRACE(fmt::format("killed {} µs into {:.0f} µs", delay / std::chrono::microseconds(1),
                              duration / std::chrono::microseconds(1) * 1.0));
     EXPECT_EQ(killed.cashBefore, whole.cashBefore);
-    EXPECT_TRUE(killed.cashAfter == whole.cashBefore || killed.cashAfter == whole.cashAfter)
+    EXPECT_TRUE(killed.cashAfter == whole.cashAfter ||
+                (killed.cashAfter == whole.cashBefore && !scenario.resume))
         << "from " << whole.cashBefore << " to " << killed.cashAfter << " where it should be "
         << whole.cashAfter;
+    if (scenario.unfinished) {
+      EXPECT_EQ(killed.unfinished, "0") << "left to be made again";
+    }
     EXPECT_EQ(killed.sales.second, 0) << "a sale was left open";
     if (scenario.proof) {
       EXPECT_EQ(killed.proven, killed.cashAfter == whole.cashAfter)
@@ -169,7 +207,7 @@ TEST_P(KillTest, CountsEachCoinOnceWhereverTheGameIsKilled) {
     if (killed.sales.first > 0) {
       EXPECT_EQ(killed.cashAfter, whole.cashAfter) << "a sale was never credited";
     }
-    if (killed.cashAfter == whole.cashBefore) ++beforeTheChange;
+    if (killed.cashAfter == whole.cashBefore || killed.resumed) ++beforeTheChange;
   }
   std::cout << fmt::format(
       "{}: {} moments over {:.1f} ms from {} to {} coins, {} of them before the change\n", scenario.name,
