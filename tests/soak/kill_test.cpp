@@ -50,7 +50,8 @@ const Scenario kScenarios[] = {
      {"wait 3", "wait 1"},
      {"close", "mode-LiveKeno"},
      "Ticket 1"},
-    // A ticket that the draw pays; a win that was not claimed is shown again, and paid, on the next visit.
+    // A ticket of four numbers that the next draw holds. A win left unclaimed is shown again on the next
+    // visit and paid with its button.
     {"Claim",
      {"close", "mode-LiveKeno", "add-ticket", "add-ticket", "cell-16", "cell-33", "cell-22", "cell-35",
       "confirm", "buy", "wait 200", "ok"},
