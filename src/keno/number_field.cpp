@@ -37,11 +37,14 @@ void NumberField::EndDrag() { IsDragging = false; }
 
 void NumberField::OnEndPointing() { wasPressed = false; }
 
-/// No cell hears the end of a swipe that began beside the board.
-Routine NumberField::EndDragOnRelease() {
+Routine UntilSwipeEnds() {
   do {
     co_await NextFrame{};
   } while (Input::PointerHeld() && !Input::PointerPressedThisFrame());
+}
+
+Routine NumberField::EndDragOnRelease() {
+  co_await UntilSwipeEnds();
   EndDrag();
 }
 

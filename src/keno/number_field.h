@@ -60,3 +60,7 @@ class NumberField : public Component {
   BaseGame* parentGame = nullptr;
   bool wasPressed = false;  // it has toggled during this contact
 };
+
+/// Ends when the finger lifts, or at a new press: no cell hears the end of a swipe that began beside the
+/// board, so the cells that a swipe crosses end it this way.
+Routine UntilSwipeEnds();

@@ -71,11 +71,8 @@ void LiveNumberField::EndDrag() {
 
 void LiveNumberField::OnEndPointing() { wasPressed = false; }
 
-/// No cell hears the end of a swipe that began beside the board.
 Routine LiveNumberField::EndDragOnRelease() {
-  do {
-    co_await NextFrame{};
-  } while (Input::PointerHeld() && !Input::PointerPressedThisFrame());
+  co_await UntilSwipeEnds();
   EndDrag();
 }
 
