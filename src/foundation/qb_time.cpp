@@ -124,6 +124,7 @@ DateTime QBTime::Parse(std::optional<std::string_view> text) {
 
 std::string QBTime::DateTimeListToString(const std::vector<DateTime>& times) {
   std::vector<std::string> texts;
+  texts.reserve(times.size());
   for (const DateTime time : times) texts.push_back(Serialize(time));
   return QBSerialize::Serialize(texts, ",");
 }

@@ -55,7 +55,7 @@ struct CurlHttp::Transfer {
       Set(CURLOPT_FOLLOWLOCATION, 1L);
     }
     AddHeader("Expect:");
-    for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
+    for (const auto& [name, value] : request.headers) AddHeader(fmt::format("{}: {}", name, value));
     Set(CURLOPT_HTTPHEADER, headers.get());
     curl_multi_add_handle(multi, easy.get());
   }

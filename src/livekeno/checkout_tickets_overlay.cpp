@@ -164,6 +164,7 @@ void CheckoutTicketsOverlay::SendPendingTickets() {
   LiveKenoTicketHolder& rack = *addTicketPopup->liveKenoTicketHolder;
   const std::vector<LiveKenoTicketData> held = rack.TicketDatas();
   std::vector<int> taken;
+  taken.reserve(held.size());
   for (const LiveKenoTicketData& ticket : held) taken.push_back(ticket.ticketIndex);
 
   // They leave the list, so that nothing done to it can touch the purchase. A refusal puts them back.

@@ -20,7 +20,7 @@ void AnnounceText() {
 std::shared_ptr<KeyboardSession> Keyboard::Open(KeyboardOptions options) {
   Close(KeyboardSession::Status::LostFocus);
   if (options.characterLimit <= 0) options.characterLimit = kLongestText;
-  const auto session = current = std::make_shared<KeyboardSession>();
+  auto session = current = std::make_shared<KeyboardSession>();
   session->text = Utf8::Truncate(options.text, options.characterLimit);
   session->options = std::move(options);
   OnChanged.Invoke();

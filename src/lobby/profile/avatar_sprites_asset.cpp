@@ -24,6 +24,7 @@ std::string AvatarSpritesAsset::GetRandomAvatarID() {
 
 std::vector<std::pair<PictureRef, int>> AvatarSpritesAsset::GetUnlockedAvatarsWithID() {
   std::vector<std::pair<PictureRef, int>> avatars;
+  avatars.reserve(CatalogueSize());
   for (int id = 0; id < CatalogueSize(); ++id) avatars.emplace_back(GetAvatarSpriteForID(id), id);
   return avatars;
 }

@@ -83,6 +83,7 @@ std::vector<StampWithCoinLabel*> AddCard(SceneObject& parent, const LayoutRect& 
   card.SetScale(scale);
   SceneObject& row = Kit::AddRow(card, 34, At::Fill({.bottom = 72})).Object();
   std::vector<StampWithCoinLabel*> slots;
+  slots.reserve(StampData::maxStamps);
   for (int id = 0; id < StampData::maxStamps; ++id) slots.push_back(&AddSlot(row, id));
   return slots;
 }
