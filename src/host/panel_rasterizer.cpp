@@ -1,6 +1,7 @@
 #include "host/panel_rasterizer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/cairo_support.h"
 
@@ -37,7 +38,9 @@ struct Shape {
 };
 
 std::uint32_t Premultiplied(Color color) {
-  const auto byte = [&](float value) { return static_cast<std::uint32_t>(value * color.a * 255 + 0.5f); };
+  const auto byte = [&](float value) {
+    return static_cast<std::uint32_t>(std::lround(value * color.a * 255));
+  };
   return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 

@@ -36,7 +36,9 @@ int StoredIncrementPosition(GameModeType mode) {
   return ValidPosition(position, CashLogic::BetIncrements(mode).size(), 0);
 }
 
-int IncrementCount() { return std::ssize(CashLogic::BetIncrements(GameHandler::activeGameModeType)); }
+int IncrementCount() {
+  return static_cast<int>(CashLogic::BetIncrements(GameHandler::activeGameModeType).size());
+}
 
 void ChooseIncrement(int position) {
   const GameModeType mode = GameHandler::activeGameModeType;

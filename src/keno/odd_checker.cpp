@@ -69,7 +69,7 @@ void OddChecker::PlayGame(Tally& tally) {
 
 double OddChecker::Roll() {
   randomRolls = DrawNumbers(BaseGame::computerRolls);
-  return PaytableOf(mode).Payout(std::ssize(playerPicks),
+  return PaytableOf(mode).Payout(static_cast<int>(playerPicks.size()),
                                  NumberPicker::CountMatches(playerPicks, randomRolls));
 }
 

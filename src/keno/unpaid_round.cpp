@@ -63,7 +63,8 @@ double UnpaidRound::PlayFreeGames() const {
   double total = 0;
   for (int game = 0; game < freeGames; ++game) {
     const std::vector<int> draw = Draw(BaseGame::computerRolls);
-    total += factor * PaytableOf(mode).Payout(std::ssize(picks), NumberPicker::CountMatches(picks, draw));
+    total += factor *
+             PaytableOf(mode).Payout(static_cast<int>(picks.size()), NumberPicker::CountMatches(picks, draw));
     if (mode == GameModeType::TripleTrouble && NumberPicker::CountMatches(Draw(kDevils), draw) == kDevils) {
       total += KenoTripleTrouble::kExtraCredits;
     }
