@@ -27,7 +27,7 @@ server::Core OpenExisting(const server::Settings& settings) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   server::Settings settings;
   std::string address = "127.0.0.1:7780";
   std::string player;
@@ -56,19 +56,17 @@ int main(int argc, char** argv) {
   }
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    if (titleData->parsed()) {
-      OpenExisting(settings).SetTitleData(key, value);
-    } else if (userData->parsed()) {
-      OpenExisting(settings).SetUserData(player, key, value);
-    } else if (ban->parsed() || unban->parsed()) {
-      OpenExisting(settings).SetBanned(player, ban->parsed());
-    } else {
-      Serve(settings, address);
-    }
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "starnolia-server: {}\n", error.what());
-    return 1;
+  if (titleData->parsed()) {
+    OpenExisting(settings).SetTitleData(key, value);
+  } else if (userData->parsed()) {
+    OpenExisting(settings).SetUserData(player, key, value);
+  } else if (ban->parsed() || unban->parsed()) {
+    OpenExisting(settings).SetBanned(player, ban->parsed());
+  } else {
+    Serve(settings, address);
   }
   return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "starnolia-server: {}\n", error.what());
+  return 1;
 }
