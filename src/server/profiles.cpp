@@ -126,6 +126,7 @@ JsonText CheckUserStats(const Call& call) { return Json(LoadPlayer(call.db, call
 
 JsonText SetDeleteAccountFlag(const Call& call) {
   static constexpr Sql kErasures[] = {
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement, over two lines
       "UPDATE players SET deleted = 1, display_name = 'Deleted player', avatar = '', country = '', "
       "push_token = '' WHERE id = ?",
       "DELETE FROM user_data WHERE player = ?",
