@@ -13,6 +13,7 @@
 #include "keno/game_bottom_ui.h"
 #include "keno/game_handler.h"
 #include "keno/paytable.h"
+#include "livekeno/ticket_purchase.h"
 #include "protocol/live_keno_rules.h"
 
 namespace {
@@ -95,7 +96,9 @@ int CashLogic::StoredBetIncrement(GameModeType mode) {
 
 double CashLogic::Stake() { return GetCurrentBetValue() * GlobalsAccessor::BetIncrement(); }
 
-bool CashLogic::ValidateBetAmount() { return GlobalsAccessor::Cash() >= Stake(); }
+bool CashLogic::ValidateBetAmount() {
+  return GlobalsAccessor::Cash() - TicketPurchase::HeldCoins() >= Stake();
+}
 
 double CashLogic::RoundWinInCredits() {
   const BaseGame& game = GameHandler::Game();

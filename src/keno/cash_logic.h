@@ -37,6 +37,7 @@ class CashLogic : public Component {
   /// What a round costs, in coins.
   static double Stake();
 
+  /// Whether the coins that no Live Keno purchase holds cover the stake.
   static bool ValidateBetAmount();
   /// What the current draw wins, before the multiplier of free games.
   static double RoundWinInCredits();

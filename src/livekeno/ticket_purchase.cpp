@@ -66,7 +66,9 @@ void Close(const Purchase& purchase, bool accepted) {
   if (accepted) {
     Audio::Play(AudioNames::tickets_purchased);
     GlobalsAccessor::SetRecentLiveKenoTickets(purchase.All());
-    const double cost = TicketPurchase::CostOf(purchase.bought);
+    // The cost was held, so only a cloud save of another device can have left less than it.
+    const double cost =
+        std::min(TicketPurchase::CostOf(purchase.bought), std::max(GlobalsAccessor::Cash(), 0.0));
     if (cost > 0) GlobalsAccessor::RemoveCashWithEvent(cost, CashSpendType::LiveKeno);
     PlayFabDataSync::UploadPlayerPrefKeys(true);
     TicketPurchase::OnAccepted.Invoke(purchase.All());
@@ -123,6 +125,13 @@ void InquiryAnswered(const Purchase& purchase, const std::optional<Tickets>& ent
 double TicketPurchase::CostOf(const Tickets& tickets) {
   return std::transform_reduce(tickets.begin(), tickets.end(), 0.0, std::plus(),
                                std::mem_fn(&LiveKenoTicketData::betAmount));
+}
+
+double TicketPurchase::HeldCoins() {
+  // Before a sign-in the balance is still that of the player who signed in last.
+  const std::string player =
+      PlayFabUserData::PlayFabId.empty() ? GlobalsAccessor::RecentPlayFabID() : PlayFabUserData::PlayFabId;
+  return CostOf(ReadTickets(BoughtKey(player)));
 }
 
 bool TicketPurchase::IsOpen() { return awaitsServer || OpenPurchase(); }

@@ -20,6 +20,8 @@ class TicketPurchase {
   static inline Event<Tickets> OnRefused;
 
   static double CostOf(const Tickets& tickets);
+  /// The cost of the purchase that is open, which nothing else may spend until it is settled.
+  static double HeldCoins();
 
   static bool IsOpen();
   /// Whether the player has tickets of an unclaimed draw beside `held`, which are for `drawID`. Only one draw

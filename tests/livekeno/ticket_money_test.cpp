@@ -1,11 +1,14 @@
 // A purchase is debited once or not at all, and its tickets pay once, whatever happens in between.
 
 #include "backend/playfab_user_data.h"
+#include "keno/base_game.h"
+#include "keno/game_handler.h"
 #include "livekeno/live_keno.h"
 #include "livekeno/live_keno_handler.h"
 #include "livekeno/tickets_test.h"
 #include "platform/services.h"
 #include "server/core.h"
+#include "soak/coin_tally.h"
 
 namespace {
 
@@ -44,6 +47,16 @@ class TicketMoney : public TicketsTest {
     ExpectNothingMoreToClaim();
     EXPECT_EQ(GlobalsAccessor::GamesPlayed(), 1);
     EXPECT_EQ(GlobalsAccessor::MegaJackpotsWon(), 1);
+  }
+
+  /// Tries a round of video Keno from the lobby, at the stake that it offers.
+  bool PlaysAVideoRound() {
+    Tap("mode-Classic");
+    WaitForButton("start");
+    for (const char* cell : {"cell-7", "cell-17", "cell-27"}) Tap(cell);
+    Tap("start");
+    RunFrames(2);
+    return GameHandler::Game().IsGameActive;
   }
 
   void BuyHand() {
@@ -199,6 +212,74 @@ TEST_F(TicketMoney, AResultWaitsForAPurchaseThatIsConfirmedAfterTheShow) {
   network->failing.clear();
   network->Release();
   ExpectHandPaysOnce();
+}
+
+TEST_F(TicketMoney, CoinsInDoubtCannotBeStakedInAVideoRound) {
+  Boot();
+  const CoinTally& tally =
+      Services::Provide<AnalyticsService>(std::make_unique<CoinTally>(Services::Get<AnalyticsService>()));
+  StartInLiveScene();
+  network->failing = "EnterTickets";
+  network->holding = "GetUserTickets";  // the inquiry after the lost answer
+  Buy({Ticket(2, 0, kStartingCoins)});
+  WaitForText("No Connection");
+  GoToLobby();
+  EXPECT_FALSE(PlaysAVideoRound());
+  EXPECT_TRUE(Shows("Not Enough Coins"));
+  EXPECT_EQ(Cash(), kStartingCoins);
+
+  network->Release();
+  WaitUntil([] { return !TicketPurchase::IsOpen(); });
+  EXPECT_EQ(Cash(), 0);
+  EXPECT_EQ(GlobalsAccessor::LatestPlayedDrawID(), NextDraw());
+  EXPECT_TRUE(tally.Gaps().empty());
+  EXPECT_EQ(tally.Balance(), Cash());
+}
+
+TEST_F(TicketMoney, CoinsInDoubtStayHeldWhenTheGameStartsAgainOffline) {
+  EarlierSession(
+      [this] {
+        StartInLiveScene();
+        network->failing = "EnterTickets";
+        Buy({Ticket(2, 0, kStartingCoins)});
+      },
+      Ending::Crash);
+  Connect();
+  SetOnline(false);
+  LoginRewardsHandler::SetLastClaimedDay(LoginRewardsHandler::Today());
+  Start();
+  WaitForScene("Lobby");
+  EXPECT_FALSE(PlaysAVideoRound());
+  EXPECT_EQ(Cash(), kStartingCoins);
+
+  SetOnline(true);
+  WaitUntil([] { return GlobalsAccessor::LatestPlayedDrawID() > 0; });  // the inquiry has found them
+  EXPECT_EQ(Cash(), 0);
+}
+
+TEST_F(TicketMoney, CoinsInDoubtAreFreedWhenTheServerNeverHeardOfThem) {
+  EarlierSession(
+      [this] {
+        StartInLiveScene();
+        network->holding = "EnterTickets";
+        Buy({Ticket(2, 0, kStartingCoins)});
+      },
+      Ending::Crash);
+  RestartInLobby();
+  WaitUntil([] { return TicketPurchase::HeldCoins() == 0; });
+  EXPECT_TRUE(PlaysAVideoRound());
+}
+
+TEST_F(TicketMoney, ASmallerBalanceFromAnotherDeviceIsNotTakenBelowZero) {
+  StartInLiveScene();
+  network->failing = "EnterTickets";
+  network->holding = "GetUserTickets";
+  Buy(Hand());
+  WaitForText("No Connection");
+  Set("CASH", "100");  // as that device's cloud save does
+  network->Release();
+  WaitUntil([] { return !TicketPurchase::IsOpen(); });
+  EXPECT_EQ(Cash(), 0);
 }
 
 TEST_F(TicketMoney, ARefusedPurchaseCostsNothingAndPaysNothing) {
