@@ -80,7 +80,7 @@ bool PlayFabDataSync::BeginAttempt(const ErrorCallback& onFailure) {
 
 Routine PlayFabDataSync::UploadAtEndOfFrame() {
   co_await EndOfFrame{};  // by then whoever wrote the coins has also written what goes with them
-  SendSave();
+  if (!uploadsOfThisFrame.empty()) SendSave();  // unless leaving the app has sent them already
 }
 
 void PlayFabDataSync::SendSave() {

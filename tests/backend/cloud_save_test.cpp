@@ -67,6 +67,18 @@ TEST_F(CloudSaveTest, WinsWithinTheDelayAreSentOnceWhenItEndsOrWhenTheAppIsLeft)
   EXPECT_EQ(InCloud("CASH"), "10031");
 }
 
+TEST_F(CloudSaveTest, LeavingInTheFrameOfACoinWriteSendsItOnce) {
+  Connect();
+  StartInLobby();
+  Wait(PlayFabDataSync::uploadDelay);
+  sent.clear();
+  Win(1);
+  Away(5);
+  Wait(1);
+  EXPECT_EQ(sent["UpdateUserData"], 1);
+  EXPECT_EQ(InCloud("CASH"), "10001");
+}
+
 TEST_F(CloudSaveTest, ACrashAndALostAnswerCostNothing) {
   EarlierSession(
       [&] {
