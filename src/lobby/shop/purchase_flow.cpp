@@ -87,6 +87,7 @@ void PurchaseFlow::RewardPurchase(const std::string& productId) {
 void PurchaseFlow::RewardPack(const std::string& productId) {
   const LiveOpsPack pack = PackBoughtAs(productId);
   const double wholeCoins = std::trunc(pack.RewardCoins());
+  // The overlay is always there to land the coins: it comes in the same set of popups as this component.
   GlobalsAccessor::PrepareForGotCoinTicking();
   GlobalsAccessor::AddCashWithEvent(seller == Seller::Shop ? pack.RewardCoins() : wholeCoins,
                                     CashEarnedType::IAPs);
