@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <SQLiteCpp/Database.h>
+
 #include "foundation/qb_network.h"
 #include "foundation/qb_time.h"
 #include "host/desktop_device.h"
@@ -35,6 +37,12 @@ class NotificationsTest : public ServicesTest {
   void CountLogLines(std::string text) {
     Log::OnMessage.AddListener(this,
                                [this, text](std::string_view message, LogType) { lines += message == text; });
+  }
+
+  /// The push token that the backend holds for the player.
+  std::string TokenOnBackend() const {
+    SQLite::Database backend(options.profile / "backend.sqlite");
+    return backend.execAndGet("SELECT push_token FROM players").getString();
   }
 
   int lines = 0;
@@ -148,9 +156,14 @@ TEST_F(NotificationsTest, PushIsRegisteredOnceAPlayerIsKnownAndAgainAfterARevoca
   EXPECT_EQ(lines, registrations);
   EXPECT_EQ(Services::Get<CloudMessaging>().onTokenReceived.ListenerCount(), 1);
 
+  EXPECT_EQ(TokenOnBackend(), "simulated-push-token-1");
+
+  // Turning notifications off deletes the token; turning them on again registers the new one.
   ZOZ::notifications.RevokeNotificationPermission();
   request();
   EXPECT_GT(lines, registrations);
+  EXPECT_TRUE(PlayFabAndroidPushNotifications::isRegistered);
+  EXPECT_EQ(TokenOnBackend(), "simulated-push-token-2");
 }
 
 TEST_F(NotificationsTest, TheDesktopGetsTheTextsAsTheyStand) {

@@ -35,6 +35,8 @@ void PlayFabAndroidPushNotifications::RegisterForPush() {
 
 void PlayFabAndroidPushNotifications::UnregisterFromPush() {
   isRegistered = false;
+  // The deleted token must not be registered again: the next one that arrives is.
+  pushToken.clear();
   Services::Get<CloudMessaging>().DeleteToken();
 }
 
