@@ -1,4 +1,5 @@
 #include "foundation/globals_accessor.h"
+#include "foundation/qb_time.h"
 #include "lobby/calendar/daily_reward_popup.h"
 #include "lobby/lobby_initializer.h"
 #include "lobby/scene_registry.h"
@@ -74,19 +75,37 @@ TEST_F(WheelTest, AWheelOpenBehindTheWelcomeBonusOutlastsTheWelcomeCoins) {
   EXPECT_EQ(Get("CASH"), "10000");
 }
 
-TEST_F(WheelTest, TheStreakContinuesOnlyFromYesterdayEvenOnNewYearsDay) {
+TEST_F(WheelTest, ASpinIsDueOnceADayAndTheStreakGoesOnFromYesterdayOrOnNewYearsDay) {
   options.now = DateTime(2028, 1, 1, 12);
   StartInLobby();
-  const std::vector<std::tuple<std::string, int, std::string>> cases{{"12/31/2027", 4, "5"},
-                                                                     {"12/30/2027", 4, "1"},
-                                                                     {"03/01/2027", 4, "1"},
-                                                                     {"garbage", 4, "1"},
-                                                                     {"12/31/2027", 21, "21+"}};
-  for (const auto& [lastSpin, streak, shownDay] : cases) {
+  const auto moveTo = [&](DateTime day) { GetDevice().epoch = GetDevice().epoch + (day - QBTime::Now()); };
+  struct Case {
+    DateTime today;
+    const char* lastSpin;
+    int streak;
+    const char* shownDay;  // none when no spin is due
+  };
+  // The last spin is compared by its year and its day of the year: one dated in a later year but earlier in
+  // it leaves a spin due, and breaks the streak.
+  const Case cases[] = {
+      {{2028, 1, 1, 12}, "12/31/2027", 4, "5"},     {{2028, 1, 1, 12}, "12/30/2027", 4, "5"},
+      {{2028, 1, 1, 12}, "03/01/2027", 4, "5"},     {{2028, 1, 1, 12}, "garbage", 4, "5"},
+      {{2028, 1, 1, 12}, "12/31/2027", 21, "21+"},  {{2028, 1, 2, 12}, "12/31/2027", 4, "1"},
+      {{2028, 1, 2, 12}, "01/01/2028", 4, "5"},     {{2028, 1, 2, 12}, "garbage", 4, "1"},
+      {{2028, 3, 5, 12}, "03/04/2028", 6, "7"},     {{2028, 3, 5, 12}, "03/03/2028", 6, "1"},
+      {{2028, 3, 5, 12}, "03/04/2027", 6, "1"},     {{2028, 3, 5, 12}, "01/10/2029", 6, "1"},
+      {{2028, 3, 5, 12}, "03/05/2028", 6, nullptr}, {{2028, 3, 5, 12}, "03/06/2028", 6, nullptr},
+  };
+  for (const auto& [today, lastSpin, streak, shownDay] : cases) {
+    SCOPED_TRACE(testing::Message() << today.ToString("MM/dd/yyyy") << " after " << lastSpin);
+    moveTo(today);
     Set("DAILY_REWARD_LASTDAY", lastSpin);
     Set("DAILY_BONUS_STREAK", std::to_string(streak));
     OpenFromMenu();
-    EXPECT_EQ(Find<DailyBonusWheelOverlay>().streakDayText->GetText(), shownDay) << lastSpin;
+    EXPECT_EQ(CanTap("spin"), shownDay != nullptr);
+    if (shownDay) {
+      EXPECT_EQ(Find<DailyBonusWheelOverlay>().streakDayText->GetText(), shownDay);
+    }
     Tap("close");
   }
 }

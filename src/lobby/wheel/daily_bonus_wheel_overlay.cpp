@@ -34,6 +34,14 @@ void SetUnclaimedSpin(double coins) {
 
 std::string CoinText(double coins) { return NumberFormat::Grouped(coins) + "<sprite=0>"; }
 
+/// The streak goes on from a spin yesterday or today, and on New Year's Day from any spin.
+bool ContinuesStreak() {
+  const DateTime last = LoginRewardsHandler::LastClaimedDay();
+  const DateTime today = LoginRewardsHandler::Today();
+  if (today.Month() == 1 && today.Day() == 1) return true;
+  return last.Year() == today.Year() && last.DayOfYear() + 1 >= today.DayOfYear();
+}
+
 }  // namespace
 
 void WheelSlice::SetCoins(double value) {
@@ -83,9 +91,7 @@ void DailyBonusWheelOverlay::ShowInternal() {
   GotCoinsOverlay::OnClosed.RemoveListener(this, &DailyBonusWheelOverlay::DailyBonusWheelCompleted);
   GotCoinsOverlay::OnClosed.AddListener(this, &DailyBonusWheelOverlay::DailyBonusWheelCompleted);
 
-  const bool missedADay =
-      LoginRewardsHandler::LastClaimedDay().Date() < LoginRewardsHandler::Today().AddDays(-1);
-  if (missedADay) SetStreakDayCounter(0);
+  if (!ContinuesStreak()) SetStreakDayCounter(0);
   shownStreakDay = StreakDayCounter() + 1;
   streakDayText->SetText(shownStreakDay > LoginRewardsHandler::MaxDay ? "21+"
                                                                       : std::to_string(shownStreakDay));

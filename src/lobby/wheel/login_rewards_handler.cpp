@@ -31,6 +31,13 @@ void LoginRewardsHandler::SetCurDay(int day) {
 
 bool LoginRewardsHandler::InternetReachable() { return QBNetwork::InternetReachable; }
 
+bool LoginRewardsHandler::CanClaimReward() {
+  if (!InternetReachable()) return false;
+  const DateTime last = LastClaimedDay();
+  const DateTime today = Today();
+  return last.Year() < today.Year() || last.DayOfYear() < today.DayOfYear();
+}
+
 void LoginRewardsHandler::ClaimDay() {
   SetCurDay(CurDay() + 1);
   SetLastClaimedDay(Today());

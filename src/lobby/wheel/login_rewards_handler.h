@@ -17,7 +17,8 @@ class LoginRewardsHandler {
   static void SetCurDay(int day);
 
   static bool InternetReachable();
-  static bool CanClaimReward() { return InternetReachable() && LastClaimedDay().Date() < Today(); }
+  /// Once a calendar day: after a spin of an earlier year, or of an earlier day of the year.
+  static bool CanClaimReward();
   static bool DidClaimLastAndWaitingForRefresh() { return CurDay() == 1 && !CanClaimReward(); }
   static void ClaimDay();
 };
