@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "foundation/qb_time.h"
 #include "keno/base_game.h"
 #include "keno/game_handler.h"
@@ -148,6 +152,28 @@ TEST_F(OffersTest, APackIsPaidOnItsOwnTermsAfterANewOfferAndACrash) {
   EXPECT_EQ(Collect(), CoinAnimType::Coins2);
   EXPECT_EQ(Cash(), kWelcome + 187'500);
   EXPECT_EQ(LiveOpsPackData::ID(), 8);
+}
+
+TEST_F(OffersTest, AnOfferIsReportedWithTheBalanceBeforeItsCoinsAndTheShopWithTheBalanceAfter) {
+  StartInLobby();
+  Send(kSpecialOfferKey, "liveops_4_99;50;7");
+  const double beforeOffer = Cash();
+  Buy("buy");
+  Collect();
+  CloseStampCard();
+  TapWhenShown("close");
+  Tap("shop");
+  Buy("buy-coins1");
+  Collect();
+
+  std::vector<double> balances;
+  std::ifstream journal(options.profile / "analytics.jsonl");
+  for (std::string line; std::getline(journal, line);) {
+    const auto entry = nlohmann::json::parse(line);
+    if (entry.value("event", "") == "Purchase")
+      balances.push_back(entry["parameters"]["Coin_Balance"].get<double>());
+  }
+  EXPECT_THAT(balances, testing::ElementsAre(beforeOffer, Cash()));
 }
 
 TEST_F(OffersTest, APackThatCannotBeReadIsNotOffered) {

@@ -1,6 +1,7 @@
 #include "lobby/shop/purchase_flow.h"
 
 #include <cmath>
+#include <optional>
 
 #include "backend/playfab_data_sync.h"
 #include "foundation/lerp_helper.h"
@@ -60,8 +61,11 @@ void PurchaseFlow::OnUpdate() {
 }
 
 Routine PurchaseFlow::CreditOldest() {
-  if (seller == Seller::SpecialOffer) co_await LerpHelper::WaitFrames(kOfferUnlockFrames);
-  const std::string productId = ZOZ::purchase.GetPendingPurchase();
+  const bool isOffer = seller == Seller::SpecialOffer;
+  if (isOffer) co_await LerpHelper::WaitFrames(kOfferUnlockFrames);
+  // The offer's coins come a moment after the store's answer, which reports the balance without them.
+  const std::string productId =
+      ZOZ::purchase.GetPendingPurchase(isOffer ? std::optional(GlobalsAccessor::Cash()) : std::nullopt);
   if (productId.empty()) co_return;
 
   RewardPurchase(productId);

@@ -119,7 +119,7 @@ void PurchaseManager::AddPendingPurchase(PendingPurchase purchase, const Action&
   OnReceivedPendingPurchase.Invoke();
 }
 
-std::string PurchaseManager::GetPendingPurchase() {
+std::string PurchaseManager::GetPendingPurchase(std::optional<double> reportedBalance) {
   if (pendingPurchases.empty()) return "";
   const PendingPurchase purchase = std::move(pendingPurchases.front());
   pendingPurchases.pop_front();
@@ -127,7 +127,10 @@ std::string PurchaseManager::GetPendingPurchase() {
   CreditedTransactions::Add(purchase.transactionID);
   CompleteAfterCommit(purchase.transactionID);
   // Tracked with the credit and not with the delivery, which may repeat.
-  if (purchase.isTracked) Settings::AfterCommit([purchase] { TrackSuccessfullPurchase(purchase.productID); });
+  if (purchase.isTracked) {
+    Settings::AfterCommit(
+        [purchase, reportedBalance] { TrackSuccessfullPurchase(purchase.productID, reportedBalance); });
+  }
   return purchase.productID;
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,8 @@ class PurchaseManager {
   /// Takes the oldest purchase and gives its product id, or "" when there is none. Credit it IN THIS FRAME:
   /// it is recorded as credited in this frame's commit, and only after that is the store told. So a game that
   /// dies at any moment has either both the coins and the record, or gets the purchase again.
-  std::string GetPendingPurchase();
+  /// The purchase is reported with `reportedBalance`, by default with the balance after the credit.
+  std::string GetPendingPurchase(std::optional<double> reportedBalance = std::nullopt);
   /// For the handler. Queues the purchase, unless it is queued or credited already, and runs `answerRequest`
   /// before it announces it.
   void AddPendingPurchase(PendingPurchase purchase, const Action& answerRequest = {});

@@ -51,7 +51,7 @@ const std::map<std::string_view, Analytics::AdjustToken> adjustKeyValuePairs_Ver
 
 }  // namespace
 
-void TrackSuccessfullPurchase(const std::string& productID) {
+void TrackSuccessfullPurchase(const std::string& productID, std::optional<double> coinBalance) {
   RoutineHelper::StartGlobalRoutine(
       LerpHelper::CallAfter(kSegmentRefreshSeconds, [] { PlayFabSegments::GetPurchaseSegment(); }));
   Log::Info("TRACK: " + productID);
@@ -59,8 +59,10 @@ void TrackSuccessfullPurchase(const std::string& productID) {
   if (token == adjustKeyValuePairs_Verified.end()) return;
 
   const double price = ShopItemData::GetProductPrice(productID);
-  FirebaseEventCreator::LogEvent(
-      "Purchase", {{"ID", productID}, {"Revenue", price}, {"Coin_Balance", GlobalsAccessor::Cash()}});
+  FirebaseEventCreator::LogEvent("Purchase",
+                                 {{"ID", productID},
+                                  {"Revenue", price},
+                                  {"Coin_Balance", coinBalance.value_or(GlobalsAccessor::Cash())}});
   FirebaseEventCreator::LocalLifetimeRevenue += price;
 
   AttributionEvent event = Adjust::CreateEvent(token->second);
