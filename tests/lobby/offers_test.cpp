@@ -13,6 +13,7 @@
 #include "lobby/selling_test.h"
 #include "lobby/stamps/stamp_data.h"
 #include "lobby/wheel/daily_bonus_wheel_overlay.h"
+#include "platform/audio.h"
 #include "platform/button.h"
 
 namespace {
@@ -176,14 +177,18 @@ TEST_F(OffersTest, AnOfferIsReportedWithTheBalanceBeforeItsCoinsAndTheShopWithTh
   EXPECT_THAT(balances, testing::ElementsAre(beforeOffer, Cash()));
 }
 
-TEST_F(OffersTest, APackThatCannotBeReadIsNotOffered) {
+TEST_F(OffersTest, APackThatCannotBeReadIsNotOfferedThoughItSounds) {
   StartInLobby();
+  int sounds = 0;
+  Audio::OnPlayed.AddListener(this, [&](std::string_view sound) { sounds += sound == "number_special"; });
+  int texts = 0;
   for (const char* text :
        {"liveops_4_99;50", "liveops_4_99;lots;1", "liveops_4_99;50;1;day", "liveops_4_99;-200;1",
         "liveops_4_99;1e38;1", "liveops_1_99;50;1", "coins1;50;1"}) {
     Send(kSpecialOfferKey, text);
     EXPECT_FALSE(LiveOpsPackData::PackIsActive()) << text;
     EXPECT_TRUE(CanTap("mode-Classic")) << text;
+    EXPECT_EQ(sounds, ++texts) << text;
   }
 }
 

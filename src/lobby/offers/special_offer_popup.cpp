@@ -17,13 +17,14 @@
 void SpecialOfferPopup::Open(const std::string& packText) {
   Log::Info("Grab offerString: " + packText);
   if (SceneObjectActive()) return;
+  // It sounds before it knows whether the text is a pack.
+  Audio::Play(AudioNames::special_offer);
+  HapticFeedbackController::TriggerFeedback(iOSFeedbackType::ImpactMedium);
+  HapticFeedbackController::TriggerFeedback(iOSFeedbackType::Success);
   const std::optional<LiveOpsPack> pack = LiveOpsPack::Parse(packText);
   if (!pack) return Log::Info("fail");
   Log::Info("PACK = " + LiveOpsPackData::CurrentLiveOpsPack());
 
-  Audio::Play(AudioNames::special_offer);
-  HapticFeedbackController::TriggerFeedback(iOSFeedbackType::ImpactMedium);
-  HapticFeedbackController::TriggerFeedback(iOSFeedbackType::Success);
   offerString = packText;
   spinner->SetActive(false);
   Fill(*pack);
