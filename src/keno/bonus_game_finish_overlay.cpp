@@ -31,26 +31,28 @@ Routine BonusGameFinishOverlay::CloseAfterDelay() {
 
 void BonusGameFinishOverlay::OutAnimationFinished() {
   BaseGame::IsBonusGame = false;
+  BaseGame& game = GameHandler::Game();
+  // A total of 0 is paid at once, and the wrap-up of that payment already leaves auto-play.
+  const bool wasAutoMode = game.wasAutoMode;
   if (const Action pay = std::exchange(AfterDelayAction, nullptr)) pay();
 
-  BaseGame& game = GameHandler::Game();
   if (game.HasAutoGamesLeft()) {
     OnStartAutoGames.Invoke(game.GetAutoGamesRemaining());
   } else {
-    HandBoardBack();
+    HandBoardBack(wasAutoMode);
   }
   Hide();
 }
 
-void BonusGameFinishOverlay::HandBoardBack() {
+void BonusGameFinishOverlay::HandBoardBack(bool wasAutoMode) {
   BaseGame& game = GameHandler::Game();
-  const bool wasAutoMode = game.wasAutoMode;
+  const bool endsAutoMode = game.wasAutoMode;  // else the wrap-up has sounded its end
   game.LeaveAutoMode();
   BaseGame::IsGameActive = false;
   OnStopWinTicking.Invoke();
   OnSetButtonsAfterTicking.Invoke();
   OnEnableUIButtons.Invoke();
   if (!wasAutoMode) return;
-  Audio::Play(AudioNames::auto_end);
+  if (endsAutoMode) Audio::Play(AudioNames::auto_end);
   OnAutoPlayTillBonusFinished.Invoke();
 }

@@ -33,7 +33,8 @@ class BonusGameFinishOverlay : public Component {
 
  private:
   Routine CloseAfterDelay();
-  void HandBoardBack();
+  /// `wasAutoMode`: auto-play ran when the free games were paid.
+  void HandBoardBack(bool wasAutoMode);
 
   Action AfterDelayAction;
 };

@@ -154,8 +154,7 @@ TEST_F(AutoPlay, FreeGamesHandTheBoardBackAsTheyFoundIt) {
     ASSERT_EQ(toClosing.size(), 1);
     EXPECT_NEAR(toClosing[0], play.freeCatches == 0 ? 3 : 4, 0.05);
     EXPECT_EQ(buttonsEnabled, play.handedBack);
-    // A total of 0 is paid at once, and the wrap-up of that payment ends the auto-play itself.
-    EXPECT_EQ(autoPlaysEnded, play.handedBack && play.autoEnds && play.freeCatches > 0);
+    EXPECT_EQ(autoPlaysEnded, play.handedBack && play.autoEnds);
     EXPECT_EQ(TimesHeard("auto_end") - endsHeard, play.autoEnds);
     EXPECT_TRUE(CanTap("start"));
   }
