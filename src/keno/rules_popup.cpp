@@ -21,10 +21,13 @@ constexpr int kMinorJackpotCatches = 8;
 
 bool IsLiveKeno() { return GameHandler::activeGameModeType == GameModeType::LiveKeno; }
 
-/// A cell with more catches than picks. Live Keno names its jackpots there, beside the wins that they top.
+/// A cell with more catches than picks. Live Keno names its jackpots there, beside the wins that they top,
+/// and leaves blank the other cells beside a row's last win.
 void FillImpossibleCell(PaytableCell& cell, int picks, int catches) {
-  if (IsLiveKeno() && catches == picks + 1 && catches >= kMinorJackpotCatches) {
-    cell.SetJackpotCell(static_cast<PaytableCell::JackpotType>(catches - kMinorJackpotCatches));
+  if (IsLiveKeno() && catches == picks + 1) {
+    if (catches >= kMinorJackpotCatches) {
+      cell.SetJackpotCell(static_cast<PaytableCell::JackpotType>(catches - kMinorJackpotCatches));
+    }
   } else if (IsLiveKeno() && catches == kMostPicks && picks == kMostPicks - 2) {
     cell.SetGrandJackpotCellNeigbour();
   } else {

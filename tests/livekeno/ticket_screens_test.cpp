@@ -1,8 +1,11 @@
+#include "keno/paytable_cell.h"
+#include "keno/rules_popup.h"
 #include "livekeno/edit_tickets_overlay.h"
 #include "livekeno/live_keno.h"
 #include "livekeno/live_keno_ticket.h"
 #include "livekeno/tickets_test.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -121,6 +124,19 @@ TEST_F(TicketScreens, TheBarOffersWhatTheMomentAllows) {
   Wait(1);
   expectBar(true, false, false, true);
   EXPECT_EQ(buttonsHeight(), 0);
+}
+
+TEST_F(TicketScreens, TheRulesGridNamesTheJackpotsBesideTheWinsTheyTopAndLeavesTheOtherSuchCellsBlank) {
+  TapAll({"info"});
+  const auto& grid = RulesPopup::instance->paytableItems;
+  for (int picks = 1; picks <= 9; ++picks) {
+    const PaytableCell& beside = *grid[picks - 1][picks + 1];
+    EXPECT_EQ(beside.cellText->GetText().empty(), picks < 7) << picks;
+    EXPECT_FALSE(beside.centerLineBig->ActiveSelf()) << picks;
+    if (picks < 9) {
+      EXPECT_TRUE(grid[picks - 1][picks + 2]->centerLineBig->ActiveSelf()) << picks;
+    }
+  }
 }
 
 TEST_F(TicketScreens, TicketsFanOutRiseWhenTheyPayAndAreGoneThrough) {
