@@ -215,8 +215,8 @@ void LiveKenoTicketHolder::TryExpandView() {
 }
 
 void LiveKenoTicketHolder::ExpandMinimizeButtonPressed() {
-  if (!CanToggleView()) return;
   Audio::Play(AudioNames::ButtonTap);
+  if (!CanToggleView()) return;
   ForceView(!isExpandedView, false, false);
 }
 

@@ -1,9 +1,11 @@
+#include "foundation/audio_names.h"
 #include "keno/paytable_cell.h"
 #include "keno/rules_popup.h"
 #include "livekeno/edit_tickets_overlay.h"
 #include "livekeno/live_keno.h"
 #include "livekeno/live_keno_ticket.h"
 #include "livekeno/tickets_test.h"
+#include "platform/audio.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -124,6 +126,19 @@ TEST_F(TicketScreens, TheBarOffersWhatTheMomentAllows) {
   Wait(1);
   expectBar(true, false, false, true);
   EXPECT_EQ(buttonsHeight(), 0);
+}
+
+TEST_F(TicketScreens, TheLayoutHoldsWhileThePlayersDrawIsShownThoughTheToggleSounds) {
+  int taps = 0;
+  Audio::OnPlayed.AddListener(this, [&](std::string_view sound) { taps += sound == AudioNames::ButtonTap; });
+  Buy({Ticket(2, 0)});
+  RunTo(170);
+  const bool expanded = Rack().IsExpandedView();
+  taps = 0;
+  Rack().ExpandMinimizeButtonPressed();
+  Wait(0.5);
+  EXPECT_EQ(Rack().IsExpandedView(), expanded);
+  EXPECT_EQ(taps, 1);
 }
 
 TEST_F(TicketScreens, TheRulesGridNamesTheJackpotsBesideTheWinsTheyTopAndLeavesTheOtherSuchCellsBlank) {
