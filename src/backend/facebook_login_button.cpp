@@ -43,7 +43,8 @@ void FacebookLoginButton::ButtonPressed() {
                 PlayFabUserData::SetInitialDisplayName();
               },
           .onFinished = std::bind_front(HandleFacebookLogin, self),
-          .onFailure = std::bind_front(HandleFailure, self)});
+          .onFailure = std::bind_front(HandleFailure, self),
+          .keepsLoaderAfterSwitch = GlobalsAccessor::FacebookLoginRewardClaimed});
 }
 
 void FacebookLoginButton::HandleFacebookLogin(Ref<FacebookLoginButton> self) {

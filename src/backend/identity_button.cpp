@@ -36,12 +36,15 @@ void IdentityButton::SignIn(Provider provider) {
     download(false);
     CallIfSet(provider.onLinked);
   };
-  const auto onSwitched = [provider, download](const LoginResult& result) {
+  const auto onSwitched = [provider, download, hideLoader](const LoginResult& result) {
     EndSignIn(fmt::format(
         "The {} user that was logged in was already linked to a different playfab account. User was logged "
         "into that playfab account.",
         provider.name));
-    LoginHandler::TakeAccount(result, [] { PlayFabLogin::OnLoggedIntoPlayfab.Invoke(); });
+    LoginHandler::TakeAccount(result, [provider, hideLoader] {
+      PlayFabLogin::OnLoggedIntoPlayfab.Invoke();
+      if (!provider.keepsLoaderAfterSwitch || !provider.keepsLoaderAfterSwitch()) hideLoader();
+    });
     download(true);
   };
   const auto onFailure = [provider, hideLoader](const PlayFabError& error) {

@@ -26,6 +26,8 @@ class IdentityButton : public Component {
     Action onLinked;
     Action onFinished;  ///< Not after a conflict or a failed download.
     Action onFailure;
+    /// Whether the loader waits for the save after a switch of accounts; without it, it does not.
+    bool (*keepsLoaderAfterSwitch)() = nullptr;
   };
 
   void SignIn(Provider provider);

@@ -2,10 +2,12 @@
 #include <sstream>
 
 #include "backend/account_test.h"
+#include "backend/apple_sign_in_button.h"
 #include "backend/apple_sign_in_handler.h"
 #include "backend/azure_adapter_player.h"
 #include "backend/backend.h"
 #include "backend/delete_account_popup.h"
+#include "backend/facebook_login_button.h"
 #include "backend/login_handler.h"
 #include "backend/playfab_data_sync.h"
 #include "backend/playfab_leaderboard.h"
@@ -15,6 +17,7 @@
 #include "lobby/bucket/bucket_handler.h"
 #include "lobby/stamps/stamp_data.h"
 #include "platform/frame_clock.h"
+#include "platform/scene_object.h"
 #include "server/core.h"
 
 namespace {
@@ -196,6 +199,37 @@ TEST_F(SignInTest, ADeletionEndsEvenWhenTheBackendKeepsAgreeingToUnlink) {
   EXPECT_EQ(sent["UnlinkFacebookAccount"], 1);
   EXPECT_TRUE(PlayFabUserData::AccountDeleted());
   EXPECT_FALSE(DeleteAccountPopup::instance->loader->ActiveSelf());
+}
+
+TEST_F(SignInTest, ASwitchToTheAccountOfAnIdentityStopsTheLoaderOnceTheAccountIsTaken) {
+  options.device = DevicePlatform::IOS;
+  EarlierSession([&] {
+    Connect();
+    StartInLobby();
+    PressFacebook();
+    SignInAs("Ada Lovelace");
+    WaitForButton("facebook-logout");
+    PressInSettings("apple-login");
+    SignInAs("Ada Lovelace");
+    WaitUntil([&] { return sent["LinkApple"] > 0 && !Shows("Sign in with Apple"); });
+  });
+  // The account is taken at once, and its save arrives in a later frame.
+  const auto switchWith = [&](std::string_view button, const SceneObject& (*loader)()) {
+    Connect();
+    StartInLobby();
+    bool switched = false;
+    PlayFabLogin::OnLoggedIntoPlayfab.AddListener(this, [&] { switched = true; });
+    PressInSettings(button);
+    SignInAs("Ada Lovelace");
+    WaitUntil([&] { return switched; });
+    EXPECT_FALSE(loader().ActiveSelf()) << button;
+  };
+  UseProfile("second");
+  EarlierSession([&] {
+    switchWith("facebook-login", []() -> const SceneObject& { return *Find<FacebookLoginButton>().loader; });
+  });
+  UseProfile("third");
+  switchWith("apple-login", []() -> const SceneObject& { return *Find<AppleSignInButton>().loader; });
 }
 
 TEST_F(SignInTest, AppleIsLinkedOnIosLeadsTheNextStartAndIsRevokedWithTheAccount) {
