@@ -98,7 +98,7 @@ GotCoinsOverlay& BuildGotCoinsOverlay(SceneObject& canvas) {
   for (const Reward& reward : kRewards) {
     overlay.coinGains[static_cast<std::size_t>(reward.type)] = &AddReward(content, reward);
   }
-  Kit::AddText(content, "Congratulations!", Theme::kScript.Sized(104), At::Center({0, 400}, {860, 140}));
+  Kit::AddText(content, "Congratulations!", Theme::kScript.Sized(104), At::Center({0, 330}, {860, 140}));
   overlay.coinAmountText =
       &Kit::AddText(content, "", Theme::kAmount.Sized(128), At::Center({0, -250}, {1400, 150}));
   overlay.dollarAmountText = &Kit::AddText(content, "", Theme::kHeading.Sized(56).Colored(Theme::kGreen),
@@ -107,7 +107,7 @@ GotCoinsOverlay& BuildGotCoinsOverlay(SceneObject& canvas) {
       &Kit::AddText(content, "TAP TO CONTINUE", Theme::kLabel.Sized(38), At::Center({0, -464}, {900, 56}));
 
   overlay.coinBalance =
-      &BuildCoinBalance(root, At::TopRight({-36, -16}, kCoinBalanceSize), CoinBalanceKind::Special);
+      &BuildCoinBalance(root, At::Top({0, -16}, kCoinBalanceSize), CoinBalanceKind::Special);
   overlay.coinBalanceText = overlay.coinBalance->playerCash;
   overlay.coinsExplosionTarget = &BuildCoinBurst(root, *overlay.coinBalance, At::Center(kPrizePosition, {}));
   overlay.coinsExplosionTarget->gotCoinsOverlay = &overlay;
