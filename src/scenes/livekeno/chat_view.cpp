@@ -16,13 +16,11 @@
 namespace {
 
 using Chat = PhotonChatGUI;
-using Theme::kGap;
 using Theme::kSmallGap;
 
 constexpr int kEmoteCount = 8;
 
 // The window, from its top to its bottom.
-constexpr Vec2 kWindowSize{728, 924};  // clear of the board on a wide screen
 constexpr float kPadding = 20;
 constexpr float kHeaderHeight = 92;
 constexpr float kPhrasesHeight = 68;
@@ -215,7 +213,7 @@ void AddEmotePicker(Chat& chat, SceneObject& window) {
 }
 
 void AddWindow(Chat& chat) {
-  chat.openedChat = &chat.Object().AddChild("Opened", At::BottomLeft({kGap, kSmallGap}, kWindowSize));
+  chat.openedChat = &chat.Object().AddChild("Opened", LiveLayout::kChatWindow);
   chat.openedChat->SetActive(false);
   chat.openedChat->blocksTaps = true;
   chat.chatTouchTracker = &chat.openedChat->Add<TouchTracker>();

@@ -47,13 +47,27 @@ constexpr Vec2 kBoardCellSize{90, 68};
 constexpr Vec2 kBoardSize{kBoardCellSize.x * 10 + 28, kBoardCellSize.y * 8 + 28};
 constexpr LayoutRect kBoard = At::Center({30, 0}, kBoardSize);
 
+/// The inset from the middle half of the stage to a column: less than none, as the column reaches beyond it
+/// to stand as tall as the board on the smallest stage.
+constexpr float kColumnOverhang = 612 / 4.0f - kBoardSize.y / 2;
 /// A column of the stage between two distances from its middle, which takes half of a tall screen's extra
 /// height.
 constexpr LayoutRect Column(float left, float right) {
-  constexpr float kOverhang = 612 / 4.0f - kBoardSize.y / 2;
-  return At::Span({0.5f, 0.25f}, {0.5f, 0.75f}, {left, kOverhang, -right, kOverhang});
+  return At::Span({0.5f, 0.25f}, {0.5f, 0.75f}, {left, kColumnOverhang, -right, kColumnOverhang});
 }
 constexpr LayoutRect kBreakScreen = Column(-936, -376);
 constexpr LayoutRect kWinners = Column(510, 936);
+
+// On a canvas again.
+
+/// The opened chat grows from the chat's corner over the break screen, which it covers whole on any screen
+/// so that none of that peeks out from behind it: 4 above its top and 168 beyond its right side, 728 by 924
+/// at 16:9, taller on a tall screen and wider on a wide one.
+constexpr LayoutRect kChatWindow =
+    At::Span({0, 0}, {0.5f, 0.75f},
+             {.left = Theme::kGap,
+              .top = 0.75f * Theme::kTopBarHeight - 0.25f * kRackHeight + kColumnOverhang - 4,
+              .right = 376 - 168,
+              .bottom = Theme::kSmallGap});
 
 }  // namespace LiveLayout
