@@ -97,15 +97,18 @@ Routine DrawFinishedBottomUI::ShowWinningAnimation() {
   co_await Seconds{0.75f};
 
   int index = 0;
+  int lastWinning = -1;
   for (LiveKenoTicket* ticket : liveKenoTicketHolder->fullViewTickets) {
     if (!ticket->Object().ActiveSelf()) continue;
+    if (ticket->IsWinningTicket()) lastWinning = index;
     ticket->ScrollToThisTicket(index++);
     if (ticket->IsWinningTicket()) co_await Seconds{0.4f};
     ticket->ToggleFinalTicketState();
     if (ticket->IsWinningTicket()) co_await Seconds{0.3f};
   }
   co_await Seconds{0.1f};
-  liveKenoTicketHolder->WinningAnimationsCompleted();
+  // The result goes on showing the last ticket that won, and not the last one gone through.
+  liveKenoTicketHolder->WinningAnimationsCompleted(lastWinning);
 }
 
 void DrawFinishedBottomUI::OkayButtonPressed() {

@@ -197,6 +197,7 @@ void LiveKenoTicketHolder::ForceMinimizedView(bool ignoreEverythingElse, bool in
 }
 
 void LiveKenoTicketHolder::ForceView(bool expanded, bool ignoreEverythingElse, bool instant) {
+  LetGoOfWinningTicket();
   if (!ignoreEverythingElse && std::exchange(isExpandedView, expanded) == expanded) {
     return scrollRect->SetEnabled(expanded);
   }
@@ -225,6 +226,7 @@ void LiveKenoTicketHolder::SetupLayoutGroup() {
 }
 
 void LiveKenoTicketHolder::TransitionTicketsToNewPosition(bool instant) {
+  LetGoOfWinningTicket();
   StopTranslating();
   ApplyTransformation(instant);
   const bool moves = !instant && !ticketDatas.empty();
@@ -295,12 +297,15 @@ void LiveKenoTicketHolder::StopTranslating() {
 
 // Scrolling through a result.
 
+float LiveKenoTicketHolder::CentringX(int index) const {
+  const float step = flexibleHorizontalLayoutGroup->spacing + kTicketWidth;
+  return step * (static_cast<float>(Count() - 1) / 2 - static_cast<float>(index));
+}
+
 void LiveKenoTicketHolder::SetPositionFromIndex(int index) {
   if (index == 0 && Count() > 3) moveScroll = true;
-  const float step = flexibleHorizontalLayoutGroup->spacing + kTicketWidth;
-  const float centre = step * static_cast<float>(Count() - 1) / 2;
-  const float target = centre - step * static_cast<float>(index);
-  const float limit = centre - flexibleHorizontalLayoutGroup->left;
+  const float target = CentringX(index);
+  const float limit = CentringX(0) - flexibleHorizontalLayoutGroup->left;
   targetX = target > 0 ? std::min(target, limit) : std::max(target, -limit);
 }
 
@@ -310,7 +315,13 @@ void LiveKenoTicketHolder::JumpToTargetX() {
   content->SetLocalPosition({moveScroll ? targetX : 0, 0});
 }
 
-void LiveKenoTicketHolder::WinningAnimationsCompleted() {
-  scrollRect->SetEnabled(true);
-  moveScroll = false;
+void LiveKenoTicketHolder::WinningAnimationsCompleted(int winningIndex) {
+  holdsWinningTicket = moveScroll = winningIndex >= 0;
+  if (!holdsWinningTicket) return scrollRect->SetEnabled(true);
+  // Past the ends that scrolling keeps to, which would pull a ticket near one back over the stage's columns.
+  targetX = CentringX(winningIndex);
+}
+
+void LiveKenoTicketHolder::LetGoOfWinningTicket() {
+  if (std::exchange(holdsWinningTicket, false)) moveScroll = false;
 }

@@ -70,7 +70,9 @@ class LiveKenoTicketHolder : public Component {
   /// Chooses where the strip is to scroll so that this ticket is in view.
   void SetPositionFromIndex(int index);
   void JumpToTargetX();
-  void WinningAnimationsCompleted();
+  /// Lets the player scroll again, or with the index of a winning ticket brings that to the middle and
+  /// holds it there, unscrolled, until the rack is laid out again.
+  void WinningAnimationsCompleted(int winningIndex = -1);
 
   void AddTicketsButtonPressed();
   void ExpandMinimizeButtonPressed();
@@ -97,6 +99,9 @@ class LiveKenoTicketHolder : public Component {
   Routine Expand();
   Routine Contract();
   void StopTranslating();
+  /// Where the content stands with the ticket of that index in the middle.
+  float CentringX(int index) const;
+  void LetGoOfWinningTicket();
 
   Tickets ticketDatas;
   std::set<int> previewIndexes;
@@ -109,4 +114,5 @@ class LiveKenoTicketHolder : public Component {
   bool isExpandedView = true;
   bool fromStart = true;
   bool moveScroll = false;
+  bool holdsWinningTicket = false;
 };

@@ -1,10 +1,15 @@
 #include "livekeno/chat/photon_chat_gui.h"
+#include "livekeno/flexible_horizontal_layout_group.h"
+#include "livekeno/live_keno_ticket.h"
 #include "livekeno/tickets_test.h"
 #include "livekeno/winning_numbers_break_screen.h"
 #include "platform/screen.h"
+#include "platform/scroll_area.h"
+#include "platform/text.h"
 
 namespace {
 
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 /// To within a pixel's rounding.
 bool Within(const Rect& inner, const Rect& outer) {
   constexpr float kSlack = 0.01f;
@@ -31,6 +36,48 @@ TEST_P(LiveLayout, TheOpenedChatCoversTheBreakScreenWhole) {
   const Rect window = PhotonChatGUI::instance->openedChat->WorldBounds();
   EXPECT_TRUE(Within(BreakScreen().Object().WorldBounds(), window));
   EXPECT_TRUE(Within(window, ScreenRect()));
+}
+
+// Five tickets with margins of 20: the first is scrolled to 1060 and the last to -1060, which puts each
+// beside the middle by its margin.
+TEST_P(LiveLayout, TheStripStandsWhereItsScrollArithmeticPutsIt) {
+  Buy(std::vector(5, Ticket(2, 0)));
+  Wait(1);
+  FlexibleHorizontalLayoutGroup& row = *Rack().flexibleHorizontalLayoutGroup;
+  row.left = row.right = 20;
+  row.AlignHorizontal(false);
+  const Rect strip = Rack().scrollRect->Object().WorldBounds();
+  const float pixelsPerUnit = strip.Size().x / Rack().scrollRect->Object().Size().x;
+  for (const auto& [slot, x, offset] : {std::tuple{0, 1060.0f, -20.0f}, std::tuple{4, -1060.0f, 20.0f}}) {
+    Rack().SetPositionFromIndex(slot);
+    Rack().JumpToTargetX();
+    RunFrames(1);
+    EXPECT_EQ(Rack().content->LocalPosition().x, x);
+    EXPECT_NEAR(Rack().fullViewTickets[slot]->Object().WorldPosition().x,
+                strip.Center().x + offset * pixelsPerUnit, 0.5f);
+  }
+}
+
+// Five tickets, as in the example of the rack's scroll arithmetic, of which the first wins.
+TEST_P(LiveLayout, AResultShowsItsWinningTicketWholeAndClearOfTheWinningNumbers) {
+  std::vector<LiveKenoTicketData> tickets(5, Ticket(5, 0));
+  tickets.front() = Ticket(2, 2);
+  Buy(tickets);
+  WaitForText("You won!", 240);
+  WaitUntil([] { return BreakScreen().Object().ActiveInHierarchy(); });
+  Wait(3);  // the tickets have been gone through
+
+  const LiveKenoTicket& winner = *Rack().fullViewTickets.front();
+  ASSERT_TRUE(winner.IsWinningTicket());
+  const Rect card = winner.transformHolder->WorldBounds();
+  const Rect banner = winner.winningTextHolder->WorldBounds();
+  const Rect balls = BreakScreen().numberHolder->WorldBounds();
+  const Rect timer = BreakScreen().nextDrawTimerText->Object().Parent()->WorldBounds();
+  for (const Rect& part : {card, banner}) {
+    EXPECT_TRUE(Within(part, ScreenRect()));
+    EXPECT_FALSE(Overlap(part, balls));
+    EXPECT_FALSE(Overlap(part, timer));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LiveLayout,
