@@ -39,7 +39,6 @@ SceneObject& BuildStage(SceneObject& canvas, LiveKeno& liveKeno, SceneRegistry& 
   SceneObject& stage = canvas.AddChild("Stage", LiveLayout::kStage);
   AddScenery(stage, liveKeno);
   registry.Register(BuildHost(stage));
-  liveKeno.winningNumbersBreakScreen = &BuildBreakScreen(stage);
   liveKeno.loader = &BuildDrawWaitSign(stage);
   liveKeno.winnersOverlay = &BuildWinnersList(stage);
   BuildShow(stage, liveKeno);
@@ -61,6 +60,9 @@ void BuildLiveScene(SceneObject& root) {
   LiveKenoTicketHolder& rack =
       BuildTicketRack(Kit::AddCanvas(root, "Tickets", LiveLayout::kRackOrder), liveKeno);
   liveKeno.liveKenoTicketHolder = &rack;
+  SceneObject& overTickets = Kit::AddCanvas(root, "BreakScreen", LiveLayout::kBreakScreenOrder)
+                                 .AddChild("Stage", LiveLayout::kStage);
+  liveKeno.winningNumbersBreakScreen = &BuildBreakScreen(overTickets);
   BuildResultPanel(rack, Kit::AddCanvas(root, "Coins", LiveLayout::kCoinsOrder), top.balance);
   BuildChat(Kit::AddCanvas(root, "Chat", LiveLayout::kChatOrder), rack.Object());
   registry.Register(BuildFullScreenLoader(Kit::AddCanvas(root, "Loader", LiveLayout::kLoaderOrder)));

@@ -3,6 +3,8 @@
 #include "livekeno/live_keno_ticket.h"
 #include "livekeno/tickets_test.h"
 #include "livekeno/winning_numbers_break_screen.h"
+#include "platform/canvas.h"
+#include "platform/painter.h"
 #include "platform/screen.h"
 #include "platform/scroll_area.h"
 #include "platform/text.h"
@@ -27,6 +29,17 @@ class LiveLayout : public TicketsTest, public testing::WithParamInterface<PixelS
 
   static Rect ScreenRect() { return {{}, Screen::Size()}; }
   static WinningNumbersBreakScreen& BreakScreen() { return Find<WinningNumbersBreakScreen>(); }
+  /// Where the object comes in the painting of the screen, from the back.
+  static int PaintingIndex(const SceneObject& wanted) {
+    int index = 0;
+    int found = -1;
+    Canvas::VisitAll([&](const SceneObject& object, const Placement&) {
+      if (&object == &wanted) found = index;
+      ++index;
+      return true;
+    });
+    return found;
+  }
 };
 
 TEST_P(LiveLayout, TheOpenedChatCoversTheBreakScreenWhole) {
@@ -58,26 +71,39 @@ TEST_P(LiveLayout, TheStripStandsWhereItsScrollArithmeticPutsIt) {
   }
 }
 
-// Five tickets, as in the example of the rack's scroll arithmetic, of which the first wins.
-TEST_P(LiveLayout, AResultShowsItsWinningTicketWholeAndClearOfTheWinningNumbers) {
-  std::vector<LiveKenoTicketData> tickets(5, Ticket(5, 0));
-  tickets.front() = Ticket(2, 2);
-  Buy(tickets);
-  WaitForText("You won!", 240);
-  WaitUntil([] { return BreakScreen().Object().ActiveInHierarchy(); });
-  Wait(3);  // the tickets have been gone through
+// Five tickets, as in the example of the rack's scroll arithmetic, with one that wins: the first, and then
+// the last, which leaves the others under the break screen.
+TEST_P(LiveLayout, AResultShowsItsWinningTicketWholeWithTheWinningNumbersUncovered) {
+  const auto expectResult = [&](int winningSlot, Here here = Here::current()) {
+    SCOPED_TRACE(testing::Message() << "from line " << here.line());
+    std::vector<LiveKenoTicketData> tickets(5, Ticket(5, 0));
+    tickets[winningSlot] = Ticket(2, 2);
+    Buy(tickets);
+    WaitForText("You won!", 240);
+    WaitUntil([] { return BreakScreen().Object().ActiveInHierarchy(); });
+    Wait(3);  // the tickets have been gone through
 
-  const LiveKenoTicket& winner = *Rack().fullViewTickets.front();
-  ASSERT_TRUE(winner.IsWinningTicket());
-  const Rect card = winner.transformHolder->WorldBounds();
-  const Rect banner = winner.winningTextHolder->WorldBounds();
-  const Rect balls = BreakScreen().numberHolder->WorldBounds();
-  const Rect timer = BreakScreen().nextDrawTimerText->Object().Parent()->WorldBounds();
-  for (const Rect& part : {card, banner}) {
-    EXPECT_TRUE(Within(part, ScreenRect()));
-    EXPECT_FALSE(Overlap(part, balls));
-    EXPECT_FALSE(Overlap(part, timer));
-  }
+    const SceneObject& balls = *BreakScreen().numberHolder;
+    const SceneObject& timer = *BreakScreen().nextDrawTimerText->Object().Parent();
+    const LiveKenoTicket& winner = *Rack().fullViewTickets[winningSlot];
+    ASSERT_TRUE(winner.IsWinningTicket());
+    for (const SceneObject* part : {winner.transformHolder, winner.winningTextHolder}) {
+      EXPECT_TRUE(Within(part->WorldBounds(), ScreenRect()));
+      EXPECT_FALSE(Overlap(part->WorldBounds(), balls.WorldBounds()));
+      EXPECT_FALSE(Overlap(part->WorldBounds(), timer.WorldBounds()));
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+      const SceneObject& ticket = *Rack().fullViewTickets[slot]->transformHolder;
+      for (const SceneObject* covered : {&balls, &timer}) {
+        if (Overlap(ticket.WorldBounds(), covered->WorldBounds())) {
+          EXPECT_LT(PaintingIndex(ticket), PaintingIndex(*covered)) << "ticket " << slot + 1;
+        }
+      }
+    }
+    Claim();
+  };
+  expectResult(0);
+  expectResult(4);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LiveLayout,

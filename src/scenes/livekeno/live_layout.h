@@ -18,10 +18,12 @@ constexpr Color kAccent = LookOf(GameModeType::LiveKeno).accent;
 // The canvases, from the back to the front. The popups follow at `Theme::kPopupOrder`.
 constexpr int kStageOrder = Theme::kScreenOrder;
 constexpr int kRackOrder = Theme::kScreenOrder + 1;  ///< Also the result panel.
-constexpr int kTopBarOrder = Theme::kScreenOrder + 2;
-constexpr int kChatOrder = Theme::kScreenOrder + 3;
-constexpr int kCoinsOrder = Theme::kScreenOrder + 4;  ///< Coins on their way to the balance.
-constexpr int kLoaderOrder = Theme::kScreenOrder + 5;
+/// The break screen, over the tickets that rise into the stage with a result, so they never hide a number.
+constexpr int kBreakScreenOrder = Theme::kScreenOrder + 2;
+constexpr int kTopBarOrder = Theme::kScreenOrder + 3;
+constexpr int kChatOrder = Theme::kScreenOrder + 4;
+constexpr int kCoinsOrder = Theme::kScreenOrder + 5;  ///< Coins on their way to the balance.
+constexpr int kLoaderOrder = Theme::kScreenOrder + 6;
 constexpr int kNoticeOrder = Theme::kPopupOrder + 1;  ///< Banners, which the ticket editor raises too.
 
 // On a canvas.
