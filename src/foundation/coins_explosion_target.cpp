@@ -38,9 +38,9 @@ Vec2 NearestOnStep(Vec2 from, Vec2 step, Vec2 point) {
 
 }  // namespace
 
-void CoinsExplosionTarget::Init(double coins) {
+void CoinsExplosionTarget::Init(double coins, bool unseen) {
   animRoutine.Stop();
-  animRoutine = StartRoutine(Burst(coins));
+  animRoutine = StartRoutine(Burst(coins, unseen));
 }
 
 void CoinsExplosionTarget::OnCreate() {
@@ -61,12 +61,13 @@ void CoinsExplosionTarget::OnUpdate() {
   }
 }
 
-Routine CoinsExplosionTarget::Burst(double amount) {
+Routine CoinsExplosionTarget::Burst(double amount, bool unseenBurst) {
   DestroyCoins();
+  unseen = unseenBurst;
   co_await Seconds{kLaunchDelaySeconds};
   coinsHitTargetCount = 0;
   coinCount = CoinCountFor(amount);
-  Audio::Play(AudioNames::coinExplosion);
+  if (!unseen) Audio::Play(AudioNames::coinExplosion);
   for (int i = 0; i < coinCount; ++i) {
     if (i % kLaunchesPerFrame == 0) co_await EndOfFrame{};
     Launch(*coinPool[i]);
@@ -86,6 +87,7 @@ void CoinsExplosionTarget::Launch(CoinExplosionCoin& coin) {
 
   SceneObject& object = coin.Object();
   object.SetLocalPosition({});
+  object.opacity = unseen ? 0 : 1;
   object.SetActive(true);
   object.rotation = Random::Range(-180.0f, 180.0f);
   object.SetScale(0);
@@ -124,10 +126,12 @@ void CoinsExplosionTarget::Land(CoinExplosionCoin& coin) {
     gotCoinsOverlay->TickUpCashBalance(static_cast<float>(coinsHitTargetCount) /
                                        static_cast<float>(coinCount));
   }
-  Audio::Play(AudioNames::coin_hit);
-  SceneObject& hit = Object().Instantiate(coinHitTemplate);
-  hit.SetWorldPosition(coin.Object().WorldPosition());
-  coinHits.push_back(&hit);
+  if (!unseen) {
+    Audio::Play(AudioNames::coin_hit);
+    SceneObject& hit = Object().Instantiate(coinHitTemplate);
+    hit.SetWorldPosition(coin.Object().WorldPosition());
+    coinHits.push_back(&hit);
+  }
   OnFirstCoinHit.Invoke();
 
   if (coinsHitTargetCount >= coinCount) {

@@ -36,15 +36,16 @@ class CoinsExplosionTarget : public Component {
   float minTurnSpeed = 0;
   float maxTurnSpeed = 0;
 
-  /// Starts a burst for a reward of that amount.
-  void Init(double coins);
+  /// Starts a burst for a reward of that amount. An unseen one flies and lands as any other, but shows and
+  /// sounds nothing, for a burst that pays nothing.
+  void Init(double coins, bool unseen = false);
 
  private:
   void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
 
-  Routine Burst(double amount);
+  Routine Burst(double amount, bool unseenBurst);
   void DestroyCoins();
   void Launch(CoinExplosionCoin& coin);
   /// Returns whether the coin has arrived.
@@ -59,5 +60,6 @@ class CoinsExplosionTarget : public Component {
   std::vector<SceneObject*> coinHits;
   int coinCount = 0;
   int coinsHitTargetCount = 0;
+  bool unseen = false;  // the current burst
   RoutineHandle animRoutine;
 };

@@ -44,8 +44,8 @@ void DrawFinishedBottomUI::OnEnable() {
   ListenWhileEnabled(coinsExplosionTarget->OnAllCoinsArrived, &DrawFinishedBottomUI::CoinsLanded);
 }
 
-/// Not when it is enabled, since the burst may wake after it.
-void DrawFinishedBottomUI::OnStart() { coinsExplosionTarget->Init(100); }
+/// Not when it is enabled, since the burst may wake after it. Nothing is paid, so it flies unseen and silent.
+void DrawFinishedBottomUI::OnStart() { coinsExplosionTarget->Init(100, /*unseen=*/true); }
 
 void DrawFinishedBottomUI::Init(const DrawFinishedObject& result) {
   if (liveKenoTicketHolder->GetActiveTicketCount(result.drawID) == 0) return;

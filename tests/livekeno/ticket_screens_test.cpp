@@ -1,4 +1,5 @@
 #include "foundation/audio_names.h"
+#include "foundation/coins_explosion_target.h"
 #include "keno/paytable_cell.h"
 #include "keno/rules_popup.h"
 #include "livekeno/edit_tickets_overlay.h"
@@ -6,13 +7,17 @@
 #include "livekeno/live_keno_ticket.h"
 #include "livekeno/tickets_test.h"
 #include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/painter.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::Not;
 
 class TicketScreens : public TicketsTest {
  protected:
@@ -179,6 +184,63 @@ TEST_F(TicketScreens, TicketsFanOutRiseWhenTheyPayAndAreGoneThrough) {
   EXPECT_NEAR(Height(0), 200, 0.01);
   EXPECT_NEAR(Height(7), 235, 0.01);
   EXPECT_TRUE(isOnScreen(7));
+}
+
+/// Counts what a frame would show of coin bursts: the flying coins and the sparks where they land.
+class CoinSightings : public TicketsTest {
+ protected:
+  void SetUp() override {
+    Audio::OnPlayed.AddListener(this, [this](std::string_view item) { played.emplace_back(item); });
+  }
+
+  void Look() {
+    Canvas::VisitAll([this](const SceneObject& object, const Placement& placement) {
+      if (placement.tint.a <= 0) return false;
+      if (object.Get<CoinExplosionCoin>() || object.name == "CoinHit") ++seen;
+      return true;
+    });
+  }
+  void WaitLooking(const std::function<bool()>& condition, double seconds = 10) {
+    WaitUntil(
+        [&] {
+          Look();
+          return condition();
+        },
+        seconds);
+  }
+
+  std::vector<std::string> played;
+  int seen = 0;  // coins and sparks, frame by frame
+};
+
+TEST_F(CoinSightings, EnteringShowsAndSoundsNoCoinsWhileAClaimStillDoes) {
+  Connect();
+  StartInLobby();
+  WaitUntil([] { return LiveKenoServerData::GetNextDraw().has_value(); });
+  Away(SecondsUntil(110));
+  Wait(1);
+  played.clear();
+  GamemodeSelection::Enter(GameModeType::LiveKeno);
+  WaitForScene("LiveGamescene");
+  bool landed = false;
+  Find<DrawFinishedBottomUI>().coinsExplosionTarget->OnAllCoinsArrived.AddListener(this,
+                                                                                   [&] { landed = true; });
+  WaitLooking([&] { return landed; });
+  EXPECT_EQ(seen, 0);
+  EXPECT_THAT(played, Not(Contains(AudioNames::coinExplosion)));
+  EXPECT_THAT(played, Not(Contains(AudioNames::coin_hit)));
+  EXPECT_FALSE(DrawFinishedBottomUI::isActive);
+
+  WaitForButton("play-now");
+  Buy({Ticket(2, 2)});
+  WaitForButton("ok", 240);
+  Wait(0.5);
+  Tap("ok");
+  WaitLooking([] { return !DrawFinishedBottomUI::isActive; });
+  EXPECT_GT(seen, 0);
+  EXPECT_THAT(played, Contains(AudioNames::coinExplosion));
+  EXPECT_THAT(played, Contains(AudioNames::coin_hit));
+  EXPECT_EQ(Cash(), kStartingCoins - 100 + 14 * 100);
 }
 
 }  // namespace
