@@ -12,6 +12,7 @@ find_package(Boost 1.81 REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(PIXELS REQUIRED IMPORTED_TARGET pixman-1 libpng)
+pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)  # levels the sounds, at build time
 
 # SQLiteCpp is static, so it must come before sqlite3.
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/studio.sh"
 source "$(dirname "$0")/instruments.sh"
 
-# Levels in dB: the more often a sound is heard, the softer it is.
+# Levels in LUFS: the more often a sound is heard, the softer it is.
 readonly tick=-27 touch=-23 event=-19 fanfare=-16
 # Reverberance in percent.
 readonly dry=8 room=30 hall=55
@@ -255,7 +255,7 @@ sound_live_countdown() {
 sound_number_miss_live() {
   slide 0 G3 C4 0.6 0.06
   wood 0.01 C5
-  finish $((tick + 2)) $room  # the host is reading the number
+  finish $((tick + 1)) $room  # the host is reading the number
 }
 
 sound_number_hit_live() {

@@ -18,14 +18,19 @@ fold_tail() {
   mv "$scratch/folded.sox" "$1"
 }
 
-# master FILE LEVEL OUTPUT: writes FILE as 16-bit PCM whose loudest 50 ms measure LEVEL dB RMS, or less
-# where that would take a peak above -3 dB.
+# loudness FILE momentary|integrated: in LUFS, as the game plays FILE, a mono one on both sides. The
+# silence after it gives its last notes a whole window.
+loudness() {
+  sox "$1" -t f32 -r $rate -c 2 - pad 0 0.4 | "$LOUDNESS" $rate 2 "$2"
+}
+
+# master FILE LEVEL OUTPUT [integrated]: writes FILE as 16-bit PCM whose loudest 400 ms measure LEVEL LUFS
+# (or whose whole does, for a piece of music), or less where that would take a peak above -3 dB.
 master() {
-  local gain
-  # The padding is for the meter, which ignores its first quarter second.
-  gain=$(sox "$1" -n pad 0.3 stats 2>&1 | awk -v level="$2" '
-    /^Pk lev dB/ { headroom = -3 - $4 }
-    /^RMS Pk dB/ { gain = level - $4 }
-    END { print (gain < headroom ? gain : headroom) }')
+  local loudness peak gain
+  loudness=$(loudness "$1" "${4:-momentary}")
+  peak=$(sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
+  gain=$(awk -v level="$2" -v loudness="$loudness" -v peak="$peak" \
+    'BEGIN { gain = level - loudness; headroom = -3 - peak; print (gain < headroom ? gain : headroom) }')
   sox "$1" -b 16 -e signed-integer "$3" gain "$gain"
 }
