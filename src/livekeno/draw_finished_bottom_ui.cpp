@@ -157,7 +157,9 @@ void DrawFinishedBottomUI::LogRound() const {
 }
 
 void DrawFinishedBottomUI::CoinsLanded() {
-  if (coinsAnimating) HideAndCloseOverlay();
+  // Every landing closes the panel, also that of the burst at the start, but not a result that has opened
+  // meanwhile: that one waits for its own claim, or it would be cleared unpaid.
+  if (coinsAnimating || !isActive) HideAndCloseOverlay();
 }
 
 void DrawFinishedBottomUI::HideAndCloseOverlay() {

@@ -223,9 +223,12 @@ TEST_F(CoinSightings, EnteringShowsAndSoundsNoCoinsWhileAClaimStillDoes) {
   GamemodeSelection::Enter(GameModeType::LiveKeno);
   WaitForScene("LiveGamescene");
   bool landed = false;
+  int closings = 0;
   Find<DrawFinishedBottomUI>().coinsExplosionTarget->OnAllCoinsArrived.AddListener(this,
                                                                                    [&] { landed = true; });
+  DrawFinishedBottomUI::DrawFinishedBottomUIHide.AddListener(this, [&] { ++closings; });
   WaitLooking([&] { return landed; });
+  EXPECT_EQ(closings, 1);  // the landing runs the panel's closing steps, though no result shows
   EXPECT_EQ(seen, 0);
   EXPECT_THAT(played, Not(Contains(AudioNames::coinExplosion)));
   EXPECT_THAT(played, Not(Contains(AudioNames::coin_hit)));
