@@ -12,6 +12,16 @@
 #include "platform/canvas.h"
 #include "platform/screen.h"
 
+/// Runs a benchmark in a window of 1280x720, of full HD and of 20:9 at full height, its two arguments.
+inline void AtEachWindowSize(benchmark::internal::Benchmark* run) {
+  run->ArgNames({"width", "height"})->Args({1280, 720})->Args({1920, 1080})->Args({2400, 1080});
+}
+
+/// The window size that `AtEachWindowSize` gives this run.
+inline PixelSize WindowSize(const benchmark::State& state) {
+  return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
+
 /// Runs a game's frames and paints them with no GPU, for a benchmark that uses manual time.
 class FrameTimes {
  public:

@@ -1,4 +1,5 @@
-// What the video Keno screen costs at 1280x720 with no GPU, in its real scene and on a real profile.
+// What the video Keno screen costs in windows of three sizes with no GPU, in its real scene and on a real
+// profile.
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +14,10 @@ namespace {
 
 constexpr int kSecondsInAnHour = 3600;
 
-Driver Open(GameModeType mode) {
+Driver Open(GameModeType mode, PixelSize size = {1280, 720}) {
   Log::SetPrintThreshold(LogType::Warning);
   GameHandler::activeGameModeType = mode;
-  return Driver({.scene = "Gamescene", .seed = 1});
+  return Driver({.size = size, .scene = "Gamescene", .seed = 1});
 }
 
 void StartEndlessAutoPlay(Driver& driver) {
@@ -30,7 +31,7 @@ void StartEndlessAutoPlay(Driver& driver) {
 
 /// A frame of a reveal at the highest speed, run and painted. The target is 60 frames a second.
 void RevealFrame(benchmark::State& state, GameModeType mode) {
-  Driver driver = Open(mode);
+  Driver driver = Open(mode, WindowSize(state));
   StartEndlessAutoPlay(driver);
   FrameTimes frames(driver);
   frames.Run();  // the loading screen covers the first painting
@@ -52,7 +53,7 @@ void AutoPlayHour(benchmark::State& state, GameModeType mode) {
 }
 
 void OverSomeRounds(benchmark::internal::Benchmark* run) {
-  run->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1200);
+  run->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1200)->Apply(AtEachWindowSize);
 }
 
 void Once(benchmark::internal::Benchmark* run) {

@@ -1,5 +1,5 @@
-// What a Live Keno show with 30 tickets costs at 1280x720 with no GPU, in its real scene and on a real
-// profile.
+// What a Live Keno show with 30 tickets costs in windows of three sizes with no GPU, in its real scene and on
+// a real profile.
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +39,7 @@ void BuyThirtyTickets(Driver& driver) {
 /// frames a second.
 void ShowFrame(benchmark::State& state) {
   Log::SetPrintThreshold(LogType::Warning);
-  Driver driver({.seed = 1});
+  Driver driver({.size = WindowSize(state), .seed = 1});
   BuyThirtyTickets(driver);
   driver.WaitUntil([] { return LiveKenoHandler::RemainingTimeDouble() < 2; }, 300);
 
@@ -52,4 +52,8 @@ void ShowFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ShowFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2700);
+BENCHMARK(ShowFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2700)
+    ->Apply(AtEachWindowSize);

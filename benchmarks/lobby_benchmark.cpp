@@ -1,5 +1,5 @@
-// What the lobby, the shop and the daily wheel cost at 1280x720 with no GPU, in their real scene and on a
-// real profile. The target is 60 frames a second, and 0.2 ms of the game's own work in each.
+// What the lobby, the shop and the daily wheel cost in windows of three sizes with no GPU, in their real
+// scene and on a real profile. The target is 60 frames a second, and 0.2 ms of the game's own work in each.
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +35,7 @@ void Measure(benchmark::State& state, FrameTimes& frames) {
 
 /// The lobby standing, with its carousel, ticker and glow moving.
 void LobbyFrame(benchmark::State& state) {
-  Driver driver({.seed = 1});
+  Driver driver({.size = WindowSize(state), .seed = 1});
   OpenLobby(driver);
   FrameTimes frames(driver);
   frames.Run();
@@ -44,7 +44,7 @@ void LobbyFrame(benchmark::State& state) {
 
 /// The shop from the tap that opens it, through its way in and while it stands.
 void ShopFrame(benchmark::State& state) {
-  Driver driver({.seed = 1});
+  Driver driver({.size = WindowSize(state), .seed = 1});
   OpenLobby(driver);
   FrameTimes frames(driver);
   frames.Run();
@@ -55,7 +55,7 @@ void ShopFrame(benchmark::State& state) {
 
 /// The wheel of the next day, from the tap on "spin" until it has stopped.
 void WheelFrame(benchmark::State& state) {
-  Driver driver({.seed = 1});
+  Driver driver({.size = WindowSize(state), .seed = 1});
   OpenLobby(driver);
   driver.Away(kSecondsInADay);
   TapWhenReady(driver, "spin");
@@ -65,7 +65,7 @@ void WheelFrame(benchmark::State& state) {
 }
 
 void OverSomeSeconds(benchmark::internal::Benchmark* run) {
-  run->Unit(benchmark::kMillisecond)->UseManualTime();
+  run->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(AtEachWindowSize);
 }
 
 }  // namespace
