@@ -18,5 +18,8 @@ class Compositor {
 
   /// Starts a black frame.
   virtual void Begin(PixelSize size) = 0;
+  /// The raster must last until the frame ends.
   virtual void Draw(Raster& raster, const Blit& blit) = 0;
+  /// Ends the frame. A compositor may hold its draws back until then; a second call does nothing.
+  virtual void End() {}
 };

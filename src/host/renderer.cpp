@@ -73,6 +73,7 @@ void Renderer::BeginFrame(PixelSize size) {
 }
 
 void Renderer::EndFrame() {
+  compositor.End();
   cache.EndFrame();
   std::swap(framesHeld, framesHeldBefore);
   framesHeld.clear();

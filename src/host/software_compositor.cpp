@@ -1,6 +1,7 @@
 #include "host/software_compositor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "host/pixman_support.h"
@@ -26,6 +27,12 @@ Rect CoveredArea(const Bitmap& bitmap, const Blit& blit) {
 
 bool IsColored(Color tint) { return tint.r < 1 || tint.g < 1 || tint.b < 1; }
 
+/// Whether the blit sets every pixel of the frame, whatever was there.
+bool Hides(const Raster& raster, const Blit& blit, PixelSize frame) {
+  return raster.opaque && !blit.additive && !IsColored(blit.tint) && blit.tint.a >= 1 &&
+         IsPixelForPixel(blit.toScreen) && CoveredArea(raster.bitmap, blit) == Rect{{}, frame.AsVec2()};
+}
+
 /// Nothing for a tint that changes nothing.
 PixmanImage MaskFor(Color tint) {
   if (!IsColored(tint) && tint.a >= 1) return nullptr;
@@ -40,10 +47,12 @@ PixmanImage MaskFor(Color tint) {
 }
 
 /// Draws the part of the blit that lies in `area`. Calls for different areas may run at the same time.
-void Composite(const Raster& raster, const Blit& blit, const Rect& area, Bitmap& frame) {
+void Composite(const Raster& raster, const Blit& blit, const Rect& area, Bitmap& frame,
+               std::atomic<std::int64_t>& pixels) {
   const int left = static_cast<int>(area.min.x);
   const int top = static_cast<int>(area.min.y);
   const auto [width, height] = PixelSize::Of(area.Size());
+  pixels += static_cast<std::int64_t>(width) * height;
 
   const bool plain = IsPixelForPixel(blit.toScreen);
   const PixmanImage source =
@@ -82,19 +91,43 @@ int BandCount(const Blit& blit, Vec2 size) {
 
 void SoftwareCompositor::Begin(PixelSize size) {
   if (frame.Size() != size) frame = Bitmap(size);
-  pixman_fill(frame.Pixels().data(), size.width, 32, 0, 0, size.width, size.height, 0xff000000);
+  held.clear();
+  covered = false;
+  ended = false;
 }
 
 void SoftwareCompositor::Draw(Raster& raster, const Blit& blit) {
+  if (Hides(raster, blit, frame.Size())) {
+    held.clear();
+    covered = true;
+  }
+  held.push_back({&raster, blit});
+}
+
+void SoftwareCompositor::End() {
+  if (std::exchange(ended, true)) return;
+  if (!covered) {
+    pixman_fill(frame.Pixels().data(), frame.Width(), 32, 0, 0, frame.Width(), frame.Height(), 0xff000000);
+  }
+  pixelsBlended = 0;
+  for (const auto& [raster, blit] : held) Blend(*raster, blit);
+  held.clear();
+}
+
+void SoftwareCompositor::Blend(const Raster& raster, const Blit& blit) {
   Rect area = CoveredArea(raster.bitmap, blit);
   if (area.IsEmpty()) return;
 
-  std::vector<std::jthread> helpers;
-  for (int bands = BandCount(blit, area.Size()); bands > 1; --bands) {
-    const float cut = area.min.y + std::ceil(area.Size().y / static_cast<float>(bands));
-    helpers.emplace_back(
-        [&, band = Rect{area.min, {area.max.x, cut}}] { Composite(raster, blit, band, frame); });
-    area.min.y = cut;
+  std::atomic<std::int64_t> pixels = 0;
+  {
+    std::vector<std::jthread> helpers;
+    for (int bands = BandCount(blit, area.Size()); bands > 1; --bands) {
+      const float cut = area.min.y + std::ceil(area.Size().y / static_cast<float>(bands));
+      helpers.emplace_back(
+          [&, band = Rect{area.min, {area.max.x, cut}}] { Composite(raster, blit, band, frame, pixels); });
+      area.min.y = cut;
+    }
+    Composite(raster, blit, area, frame, pixels);
   }
-  Composite(raster, blit, area, frame);
+  pixelsBlended += pixels;
 }

@@ -15,8 +15,10 @@ class SoftwareDisplay : public Display {
 
   void Begin(PixelSize size) override { compositor.Begin(size); }
   void Draw(Raster& raster, const Blit& blit) override { compositor.Draw(raster, blit); }
+  void End() override { compositor.End(); }
 
   void Present() override {
+    compositor.End();
     SDL_Surface* surface = SDL_GetWindowSurface(&window);
     if (!surface) return;
     const Bitmap& frame = compositor.Frame();

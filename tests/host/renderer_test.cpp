@@ -115,6 +115,28 @@ TEST_F(RendererTest, BlendsTintsAndAddedLight) {
   }
 }
 
+TEST_F(RendererTest, WhatAnOpaqueBackdropHidesIsNotBlended) {
+  const Placement whole = Place(kScreen.AsVec2() / 2, kScreen.AsVec2());
+  const auto paint = [&](float backdropAlpha) {
+    Frame([&] {
+      renderer.DrawPanel(Flat(Color::Red()), Place({400, 300}, {200, 100}));
+      Placement backdrop = whole;
+      backdrop.tint.a = backdropAlpha;
+      renderer.DrawPanel(Flat({0, 0, 1, 1}), backdrop);
+      renderer.DrawPanel(Flat(Color::White()), Place({100, 100}, {20, 10}));
+    });
+  };
+
+  paint(1);
+  EXPECT_EQ(compositor.PixelsBlended(), 800 * 600 + 20 * 10);
+  EXPECT_EQ(CountOf(0xff0000ff), 800 * 600 - 20 * 10);
+  EXPECT_EQ(CountOf(kWhite), 20 * 10);
+
+  paint(0.5f);
+  EXPECT_EQ(compositor.PixelsBlended(), 200 * 100 + 800 * 600 + 20 * 10);
+  EXPECT_NEAR(PixelAt(400, 300) >> 16 & 0xff, 0x80, 1) << "what a faded backdrop lets through";
+}
+
 TEST_F(RendererTest, CapitalsSitInTheMiddleInAnyFont) {
   for (const std::string_view family : {"League Spartan", "Roboto Condensed"}) {
     Frame([&] {

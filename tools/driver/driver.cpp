@@ -139,5 +139,6 @@ Bitmap Driver::Paint() {
   Renderer renderer(compositor, Renderer::Motion::Still);
   renderer.BeginFrame({Screen::Width(), Screen::Height()});
   Canvas::PaintAll(renderer);
+  renderer.EndFrame();
   return compositor.Frame();
 }
