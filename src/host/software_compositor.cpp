@@ -1,8 +1,11 @@
 #include "host/software_compositor.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <limits>
 #include <thread>
+#include <utility>
 
 #include "host/pixman_support.h"
 
@@ -46,13 +49,44 @@ PixmanImage MaskFor(Color tint) {
   return mask;
 }
 
+/// The span of x that a raster turned by `toScreen` can reach between two rows, the pixel that bilinear
+/// filtering adds at each edge included. Empty where it reaches none of them.
+std::pair<float, float> ColumnsReached(PixelSize raster, const Transform& toScreen, float top, float bottom) {
+  const Vec2 size = raster.AsVec2();
+  const std::array corners{toScreen.Map({-1, -1}), toScreen.Map({size.x + 1, -1}),
+                           toScreen.Map({size.x + 1, size.y + 1}), toScreen.Map({-1, size.y + 1})};
+  float from = std::numeric_limits<float>::infinity();
+  float to = -from;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 a = corners[i];
+    const Vec2 b = corners[(i + 1) % corners.size()];
+    // The part of the edge between the two rows.
+    float enters = 0;
+    float leaves = 1;
+    if (a.y == b.y) {
+      if (a.y < top || a.y > bottom) continue;
+    } else {
+      const float atTop = (top - a.y) / (b.y - a.y);
+      const float atBottom = (bottom - a.y) / (b.y - a.y);
+      enters = std::max(enters, std::min(atTop, atBottom));
+      leaves = std::min(leaves, std::max(atTop, atBottom));
+      if (enters > leaves) continue;
+    }
+    for (const float t : {enters, leaves}) {
+      const float x = a.x + (b.x - a.x) * t;
+      from = std::min(from, x);
+      to = std::max(to, x);
+    }
+  }
+  return {from, to};
+}
+
 /// Draws the part of the blit that lies in `area`. Calls for different areas may run at the same time.
 void Composite(const Raster& raster, const Blit& blit, const Rect& area, Bitmap& frame,
                std::atomic<std::int64_t>& pixels) {
   const int left = static_cast<int>(area.min.x);
   const int top = static_cast<int>(area.min.y);
   const auto [width, height] = PixelSize::Of(area.Size());
-  pixels += static_cast<std::int64_t>(width) * height;
 
   const bool plain = IsPixelForPixel(blit.toScreen);
   const PixmanImage source =
@@ -62,21 +96,36 @@ void Composite(const Raster& raster, const Blit& blit, const Rect& area, Bitmap&
   const PixmanImage mask = MaskFor(blit.tint);
   const PixmanImage target = ImageOver(frame);
 
-  if (blit.additive || !IsColored(blit.tint)) {
-    pixman_image_composite32(blit.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source.get(), mask.get(),
-                             target.get(), 0, 0, 0, 0, left, top, width, height);
-    return;
-  }
-
   // In one pass, a coloured mask would also colour what shows through.
-  const Bitmap scratch({width, std::min(height, kScratchRows)});
-  const PixmanImage tinted = ImageOver(scratch);
-  for (int y = 0; y < height; y += kScratchRows) {
-    const int rows = std::min(kScratchRows, height - y);
-    pixman_image_composite32(PIXMAN_OP_SRC, source.get(), mask.get(), tinted.get(), 0, y, 0, 0, 0, 0, width,
-                             rows);
-    pixman_image_composite32(PIXMAN_OP_OVER, tinted.get(), nullptr, target.get(), 0, 0, 0, 0, left, top + y,
-                             width, rows);
+  const bool tinted = !blit.additive && IsColored(blit.tint);
+  const Bitmap scratch(tinted ? PixelSize{width, std::min(height, kScratchRows)} : PixelSize{});
+  const PixmanImage tintedRows = tinted ? ImageOver(scratch) : nullptr;
+  // A turned raster leaves much of its bounding box untouched: a few rows at a time, only what it reaches.
+  const bool turned = blit.toScreen.xAxis.y != 0 || blit.toScreen.yAxis.x != 0;
+  const int rowsAtOnce = tinted || turned ? kScratchRows : height;
+
+  for (int y = 0; y < height; y += rowsAtOnce) {
+    const int rows = std::min(rowsAtOnce, height - y);
+    int x = 0;
+    int columns = width;
+    if (turned) {
+      const auto [from, to] = ColumnsReached(raster.bitmap.Size(), blit.toScreen, static_cast<float>(top + y),
+                                             static_cast<float>(top + y + rows));
+      if (!(from <= to)) continue;
+      x = std::max(0, static_cast<int>(std::floor(from)) - left);
+      columns = std::min(width, static_cast<int>(std::ceil(to)) - left) - x;
+      if (columns <= 0) continue;
+    }
+    pixels += static_cast<std::int64_t>(columns) * rows;
+    if (!tinted) {
+      pixman_image_composite32(blit.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source.get(), mask.get(),
+                               target.get(), x, y, 0, 0, left + x, top + y, columns, rows);
+    } else {
+      pixman_image_composite32(PIXMAN_OP_SRC, source.get(), mask.get(), tintedRows.get(), x, y, 0, 0, 0, 0,
+                               columns, rows);
+      pixman_image_composite32(PIXMAN_OP_OVER, tintedRows.get(), nullptr, target.get(), 0, 0, 0, 0, left + x,
+                               top + y, columns, rows);
+    }
   }
 }
 

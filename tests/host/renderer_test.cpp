@@ -94,6 +94,14 @@ TEST_F(RendererTest, TurnsCounterClockwiseAndMirrors) {
   for (int y = 22; y < 578; ++y) ASSERT_EQ(PixelAt(140, y), PixelAt(140, 300)) << "a seam in row " << y;
 }
 
+TEST_F(RendererTest, ATurnedRasterBlendsLittleMoreThanItsOwnPixels) {
+  for (const float degrees : {30.0f, 45.0f, 120.0f}) {
+    Frame([&] { renderer.DrawPanel(Flat(Color::White()), Place({400, 300}, {400, 20}, degrees)); });
+    EXPECT_NEAR(800 * 600 - CountOf(kBlack), 400 * 20, 2 * 420) << degrees;
+    EXPECT_LT(compositor.PixelsBlended(), 3 * 400 * 20) << "the bounding box of " << degrees << " degrees";
+  }
+}
+
 TEST_F(RendererTest, BlendsTintsAndAddedLight) {
   struct Case {
     Color tint;
