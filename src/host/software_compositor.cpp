@@ -91,8 +91,15 @@ void Composite(const Raster& raster, const Blit& blit, const Rect& area, Bitmap&
   const bool plain = IsPixelForPixel(blit.toScreen);
   const PixmanImage source =
       ImageOver(raster.bitmap, plain && raster.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8);
-  SetSampling(source, blit.toScreen.Inverse() * Transform{.origin = area.min},
-              plain ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR);
+  // Where the area starts in the raster. Pixman keeps to its slow paths for any transform, a shift included.
+  int sourceLeft = 0;
+  int sourceTop = 0;
+  if (plain) {
+    sourceLeft = left - static_cast<int>(blit.toScreen.origin.x);
+    sourceTop = top - static_cast<int>(blit.toScreen.origin.y);
+  } else {
+    SetSampling(source, blit.toScreen.Inverse() * Transform{.origin = area.min}, PIXMAN_FILTER_BILINEAR);
+  }
   const PixmanImage mask = MaskFor(blit.tint);
   const PixmanImage target = ImageOver(frame);
 
@@ -119,10 +126,11 @@ void Composite(const Raster& raster, const Blit& blit, const Rect& area, Bitmap&
     pixels += static_cast<std::int64_t>(columns) * rows;
     if (!tinted) {
       pixman_image_composite32(blit.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source.get(), mask.get(),
-                               target.get(), x, y, 0, 0, left + x, top + y, columns, rows);
+                               target.get(), sourceLeft + x, sourceTop + y, 0, 0, left + x, top + y, columns,
+                               rows);
     } else {
-      pixman_image_composite32(PIXMAN_OP_SRC, source.get(), mask.get(), tintedRows.get(), x, y, 0, 0, 0, 0,
-                               columns, rows);
+      pixman_image_composite32(PIXMAN_OP_SRC, source.get(), mask.get(), tintedRows.get(), sourceLeft + x,
+                               sourceTop + y, 0, 0, 0, 0, columns, rows);
       pixman_image_composite32(PIXMAN_OP_OVER, tintedRows.get(), nullptr, target.get(), 0, 0, 0, 0, left + x,
                                top + y, columns, rows);
     }
