@@ -91,14 +91,19 @@ void Composite(const Raster& raster, const Blit& blit, const Rect& area, Bitmap&
   const bool plain = IsPixelForPixel(blit.toScreen);
   const PixmanImage source =
       ImageOver(raster.bitmap, plain && raster.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8);
-  // Where the area starts in the raster. Pixman keeps to its slow paths for any transform, a shift included.
+  // Where the area starts in what pixman samples. Pixman keeps to its slow paths for any transform, a shift
+  // included.
   int sourceLeft = 0;
   int sourceTop = 0;
   if (plain) {
     sourceLeft = left - static_cast<int>(blit.toScreen.origin.x);
     sourceTop = top - static_cast<int>(blit.toScreen.origin.y);
   } else {
-    SetSampling(source, blit.toScreen.Inverse() * Transform{.origin = area.min}, PIXMAN_FILTER_BILINEAR);
+    // Sampled from the same corner however the blit is shared out, so that the threads leave no trace.
+    const Vec2 corner = CoveredArea(raster.bitmap, blit).min;
+    sourceLeft = left - static_cast<int>(corner.x);
+    sourceTop = top - static_cast<int>(corner.y);
+    SetSampling(source, blit.toScreen.Inverse() * Transform{.origin = corner}, PIXMAN_FILTER_BILINEAR);
   }
   const PixmanImage mask = MaskFor(blit.tint);
   const PixmanImage target = ImageOver(frame);
@@ -137,11 +142,11 @@ void Composite(const Raster& raster, const Blit& blit, const Rect& area, Bitmap&
   }
 }
 
-int BandCount(const Blit& blit, Vec2 size) {
-  static const int threads =
-      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+/// Roughly what a pixel of the blit costs, against one drawn pixel for pixel. Pixman turns a raster several
+/// times slower than it scales one.
+float CostOfAPixel(const Blit& blit) {
   if (IsPixelForPixel(blit.toScreen)) return 1;
-  return std::clamp(static_cast<int>(size.x * size.y / kPixelsWorthAThread), 1, threads);
+  return blit.toScreen.xAxis.y != 0 || blit.toScreen.yAxis.x != 0 ? 8 : 2;
 }
 
 }  // namespace
@@ -163,28 +168,57 @@ void SoftwareCompositor::Draw(Raster& raster, const Blit& blit) {
 
 void SoftwareCompositor::End() {
   if (std::exchange(ended, true)) return;
-  if (!covered) {
-    pixman_fill(frame.Pixels().data(), frame.Width(), 32, 0, 0, frame.Width(), frame.Height(), 0xff000000);
-  }
-  pixelsBlended = 0;
-  for (const auto& [raster, blit] : held) Blend(*raster, blit);
-  held.clear();
-}
 
-void SoftwareCompositor::Blend(const Raster& raster, const Blit& blit) {
-  Rect area = CoveredArea(raster.bitmap, blit);
-  if (area.IsEmpty()) return;
+  // Each thread draws every blit in turn, within a band of rows of its own; the bands cost about the same.
+  const int height = frame.Height();
+  costUpTo.assign(static_cast<std::size_t>(height) + 1, 0);
+  for (const auto& [raster, blit] : held) {
+    const Rect area = CoveredArea(raster->bitmap, blit);
+    if (area.IsEmpty()) continue;
+    const float costOfARow = area.Size().x * CostOfAPixel(blit);
+    costUpTo[static_cast<std::size_t>(area.min.y) + 1] += costOfARow;
+    if (area.max.y < static_cast<float>(height)) {
+      costUpTo[static_cast<std::size_t>(area.max.y) + 1] -= costOfARow;
+    }
+  }
+  float costOfARow = 0;
+  for (int row = 1; row <= height; ++row) {
+    costOfARow += costUpTo[row];
+    costUpTo[row] = costUpTo[row - 1] + costOfARow;
+  }
+  static const int threads =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+  const int bands = std::clamp(static_cast<int>(costUpTo.back() / kPixelsWorthAThread), 1, threads);
 
   std::atomic<std::int64_t> pixels = 0;
   {
     std::vector<std::jthread> helpers;
-    for (int bands = BandCount(blit, area.Size()); bands > 1; --bands) {
-      const float cut = area.min.y + std::ceil(area.Size().y / static_cast<float>(bands));
-      helpers.emplace_back(
-          [&, band = Rect{area.min, {area.max.x, cut}}] { Composite(raster, blit, band, frame, pixels); });
-      area.min.y = cut;
+    int top = 0;
+    for (int band = 1; band <= bands; ++band) {
+      const float share = costUpTo.back() * static_cast<float>(band) / static_cast<float>(bands);
+      const int bottom = band == bands
+                             ? height
+                             : static_cast<int>(std::lower_bound(costUpTo.begin(), costUpTo.end(), share) -
+                                                costUpTo.begin());
+      if (bottom <= top) continue;
+      if (band == bands) {
+        BlendRows(top, bottom, pixels);
+      } else {
+        helpers.emplace_back([this, top, bottom, &pixels] { BlendRows(top, bottom, pixels); });
+      }
+      top = bottom;
     }
-    Composite(raster, blit, area, frame, pixels);
   }
-  pixelsBlended += pixels;
+  pixelsBlended = pixels;
+  held.clear();
+}
+
+void SoftwareCompositor::BlendRows(int top, int bottom, std::atomic<std::int64_t>& pixels) {
+  const int width = frame.Width();
+  if (!covered) pixman_fill(frame.Pixels().data(), width, 32, 0, top, width, bottom - top, 0xff000000);
+  const Rect rows{{0, static_cast<float>(top)}, {static_cast<float>(width), static_cast<float>(bottom)}};
+  for (const auto& [raster, blit] : held) {
+    const Rect area = CoveredArea(raster->bitmap, blit).Intersection(rows);
+    if (!area.IsEmpty()) Composite(*raster, blit, area, frame, pixels);
+  }
 }
