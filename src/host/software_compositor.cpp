@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kScratchRows = 16;
-constexpr int kMostThreads = 4;
+constexpr int kMostThreads = 8;
 constexpr float kPixelsWorthAThread = 100'000;
 
 bool IsWhole(Vec2 point) { return point.x == std::floor(point.x) && point.y == std::floor(point.y); }
