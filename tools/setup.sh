@@ -23,7 +23,7 @@ install_packages() {
 
   if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
-      echo "Missing packages, and no sudo to install them: as root, run  apt-get install --no-install-recommends ${missing[*]}" >&2
+      echo "Missing packages, and no sudo to install them. As root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
       exit 1
     fi
     sudo=(sudo)

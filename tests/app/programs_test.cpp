@@ -87,7 +87,8 @@ TEST(ProgramsTest, AnOrdinaryUserWithoutSudoIsToldWhatRootMustInstall) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
   EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
   EXPECT_THAT(output,
-              testing::HasSubstr("apt-get install --no-install-recommends starnolia-not-a-package\n"));
+              testing::HasSubstr(
+                  ": apt-get update && apt-get install --no-install-recommends starnolia-not-a-package\n"));
 }
 
 }  // namespace
