@@ -92,12 +92,17 @@ TEST_P(LiveLayout, AResultShowsItsWinningTicketWholeWithTheWinningNumbersUncover
       EXPECT_FALSE(Overlap(part->WorldBounds(), balls.WorldBounds()));
       EXPECT_FALSE(Overlap(part->WorldBounds(), timer.WorldBounds()));
     }
+    const std::vector<std::string> reachable = Buttons();
     for (int slot = 0; slot < 5; ++slot) {
       const SceneObject& ticket = *Rack().fullViewTickets[slot]->transformHolder;
       for (const SceneObject* covered : {&balls, &timer}) {
         if (Overlap(ticket.WorldBounds(), covered->WorldBounds())) {
           EXPECT_LT(PaintingIndex(ticket), PaintingIndex(*covered)) << "ticket " << slot + 1;
         }
+      }
+      // Nor does a tap on the break screen go through to a ticket that it hides.
+      if (BreakScreen().Object().WorldBounds().Contains(ticket.WorldBounds().Center())) {
+        EXPECT_THAT(reachable, testing::Not(testing::Contains(ticket.name)));
       }
     }
     Claim();

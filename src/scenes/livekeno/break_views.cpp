@@ -78,6 +78,7 @@ WinningNumbersBreakScreen& BuildBreakScreen(SceneObject& stage) {
       Kit::AddPanel(stage, Theme::TintedGlass(LiveLayout::kAccent), LiveLayout::kBreakScreen).Object();
   panel.name = "BreakScreen";
   panel.SetActive(false);
+  panel.blocksTaps = true;  // the tickets that a result raises behind it are out of reach
   Kit::PlayOnEnable(panel, 0.3f)
       .Scale(panel, {{0, 0.9f}, {0.3f, 1, Ease::OutBack}})
       .Fade(panel, {{0, 0}, {0.2f, 1}});
