@@ -33,6 +33,14 @@ class EmbeddedAccountTest : public AccountTest {
  protected:
   /// Boots. All profiles of the test share the backend.
   void Connect();
+  /// Boots into the lobby, and signs in with Facebook as `name`.
+  void SignInWithFacebookFromTheLobby(const std::string& name) {
+    Connect();
+    StartInLobby();
+    PressFacebook();
+    SignInAs(name);
+    WaitForButton("facebook-logout");
+  }
   /// Writes the cloud save as another device would: the present one with that balance, saved at that time.
   void SaveElsewhere(const std::string& cash, DateTime time);
 

@@ -172,13 +172,7 @@ TEST_F(SignInTest, AFacebookLoginThatFailsSaysSoAndCanBeTriedAgain) {
 }
 
 TEST_F(SignInTest, AnotherPhraseIsAnotherPerson) {
-  EarlierSession([&] {
-    Connect();
-    StartInLobby();
-    PressFacebook();
-    SignInAs("Ada Lovelace");
-    WaitForButton("facebook-logout");
-  });
+  EarlierSession([&] { SignInWithFacebookFromTheLobby("Ada Lovelace"); });
   UseProfile("second");
   Connect();
   StartInLobby();
@@ -204,11 +198,7 @@ TEST_F(SignInTest, ADeletionEndsEvenWhenTheBackendKeepsAgreeingToUnlink) {
 TEST_F(SignInTest, ASwitchToTheAccountOfAnIdentityStopsTheLoaderOnceTheAccountIsTaken) {
   options.device = DevicePlatform::IOS;
   EarlierSession([&] {
-    Connect();
-    StartInLobby();
-    PressFacebook();
-    SignInAs("Ada Lovelace");
-    WaitForButton("facebook-logout");
+    SignInWithFacebookFromTheLobby("Ada Lovelace");
     PressInSettings("apple-login");
     SignInAs("Ada Lovelace");
     WaitUntil([&] { return sent["LinkApple"] > 0 && !Shows("Sign in with Apple"); });

@@ -63,6 +63,18 @@ class TicketMoney : public TicketsTest {
     StartInLiveScene();
     Buy(Hand());
   }
+
+  /// An earlier session that buys `tickets` while `fault` (`Meddler::failing` or `Meddler::holding`) meets
+  /// their entry, and then crashes.
+  void CrashWhileBuying(std::string Meddler::*fault, const std::vector<LiveKenoTicketData>& tickets) {
+    EarlierSession(
+        [&] {
+          StartInLiveScene();
+          network->*fault = "EnterTickets";
+          Buy(tickets);
+        },
+        Ending::Crash);
+  }
 };
 
 TEST_F(TicketMoney, PaysWhenWatched) {
@@ -173,13 +185,7 @@ TEST_F(TicketMoney, IsDebitedAfterACrashIfTheServerHadAccepted) {
 }
 
 TEST_F(TicketMoney, IsNotDebitedAfterACrashIfTheServerNeverHeard) {
-  EarlierSession(
-      [this] {
-        StartInLiveScene();
-        network->holding = "EnterTickets";
-        Buy(Hand());
-      },
-      Ending::Crash);
+  CrashWhileBuying(&Meddler::holding, Hand());
   RestartInLobby();
   EXPECT_EQ(Cash(), kStartingCoins);
   EnterLiveScene();
@@ -237,13 +243,7 @@ TEST_F(TicketMoney, CoinsInDoubtCannotBeStakedInAVideoRound) {
 }
 
 TEST_F(TicketMoney, CoinsInDoubtStayHeldWhenTheGameStartsAgainOffline) {
-  EarlierSession(
-      [this] {
-        StartInLiveScene();
-        network->failing = "EnterTickets";
-        Buy({Ticket(2, 0, kStartingCoins)});
-      },
-      Ending::Crash);
+  CrashWhileBuying(&Meddler::failing, {Ticket(2, 0, kStartingCoins)});
   Connect();
   SetOnline(false);
   LoginRewardsHandler::SetLastClaimedDay(LoginRewardsHandler::Today());
@@ -258,13 +258,7 @@ TEST_F(TicketMoney, CoinsInDoubtStayHeldWhenTheGameStartsAgainOffline) {
 }
 
 TEST_F(TicketMoney, CoinsInDoubtAreFreedWhenTheServerNeverHeardOfThem) {
-  EarlierSession(
-      [this] {
-        StartInLiveScene();
-        network->holding = "EnterTickets";
-        Buy({Ticket(2, 0, kStartingCoins)});
-      },
-      Ending::Crash);
+  CrashWhileBuying(&Meddler::holding, {Ticket(2, 0, kStartingCoins)});
   RestartInLobby();
   WaitUntil([] { return TicketPurchase::HeldCoins() == 0; });
   EXPECT_TRUE(PlaysAVideoRound());
